@@ -1,0 +1,21 @@
+# How everything is compiled: warnings, sanitizers, and the tools that make it quick.
+
+# Designated initialisers leave out the members whose defaults serve.
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror)
+
+set(RUMMY_SANITIZERS "" CACHE STRING "Sanitizers to build with, separated by commas")
+if(RUMMY_SANITIZERS)
+  add_compile_options(-fsanitize=${RUMMY_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=${RUMMY_SANITIZERS})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()

@@ -1,0 +1,39 @@
+# shellcheck shell=bash
+# The Debian packages that the project needs, and how to get them. Sourced by ./check and ./play.
+
+build_packages=(
+    ccache cmake fonts-inter g++ libboost1.81-dev libcli11-dev libcurl4-openssl-dev libegl-mesa0 libegl1
+    libfmt-dev libgl1 libgl1-mesa-dri libphysfs-dev librsvg2-bin libsdl2-dev libsdl2-image-dev
+    libsdl2-mixer-dev libsdl2-ttf-dev libssl-dev libtweeny-dev libutfcpp-dev mold ninja-build
+    nlohmann-json3-dev pkg-config sox zip ca-certificates
+)
+
+test_packages=(
+    clang-format clang-tidy libbenchmark-dev libgmock-dev libgtest-dev openssl
+)
+
+is_installed() {
+    [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]
+}
+
+# Installs those of the named packages that are missing, and Node.js unless there is one already.
+install_missing() {
+    local missing=() package sudo=()
+    for package in "$@"; do
+        is_installed "$package" || missing+=("$package")
+    done
+    command -v node >/dev/null || missing+=(nodejs)
+    command -v npm >/dev/null || missing+=(npm)
+    ((${#missing[@]} > 0)) || return 0
+
+    echo "Installing ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
+}
+
+# Installs the npm packages of a folder, unless they are newer than its lock file.
+install_node_modules() {
+    [[ $1/node_modules/.package-lock.json -nt $1/package-lock.json ]] ||
+        (cd "$1" && npm ci --no-audit --no-fund --loglevel=error)
+}
