@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/scene/geometry.h"
+
+/// What a node can carry. All of it is plain data: change it, and the next frame shows it.
+namespace platform {
+
+class Sprite;
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+struct Image {
+    /// A sprite with a border is drawn nine-sliced. Without a sprite nothing is drawn.
+    SpriteRef sprite;
+    Color color;
+    /// Below 1, only that share is drawn, clockwise from the top.
+    float fill = 1;
+    /// Cuts the picture to the circle inside the node.
+    bool round = false;
+};
+
+struct Label {
+    enum class Align { Left, Center, Right };
+
+    std::string text;
+    float size = 32;
+    bool bold = false;
+    Color color;
+    Align align = Align::Center;
+    /// Breaks lines at the node's width. Whatever still does not fit is shrunk, down to `minSize`.
+    bool wrap = false;
+    float minSize = 24;
+    /// Whether `<color=...>` tags in the text are obeyed. Never set it for what a player may have written.
+    bool rich = false;
+};
+
+struct Button {
+    /// The operation that the scene binds the button to, and what it passes.
+    std::string action;
+    int argument = 0;
+    std::function<void()> boundAction;
+    bool boundActionOn = true;
+    /// Runs after the bound action. It may remove itself, or the whole button.
+    std::function<void()> addedAction;
+
+    /// A button that is not interactable looks disabled; one that is not enabled merely ignores taps.
+    bool interactable = true;
+    bool enabled = true;
+};
+
+/// Takes a subtree out of its parent's drawing order. Higher orders draw later, equal ones in tree order.
+struct Layer {
+    int order = 0;
+    /// Switched off, the subtree is neither drawn nor hit, inner layers included.
+    bool enabled = true;
+    /// The layer's input taker: without one, nothing in the layer is hit.
+    bool takesInput = false;
+};
+
+}  // namespace platform
