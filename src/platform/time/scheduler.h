@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -57,7 +58,14 @@ public:
 
     /// Lets `seconds` of real time pass.
     void advance(double seconds);
+    /// The same, but runs `first` between moving the clock and running what fell due. What it stops never
+    /// runs, and what it schedules counts from the end of the frame.
+    void advance(double seconds, const std::function<void()>& first);
 
+    /// Seconds since the start. Inside a step it is the moment at which that step fell due.
+    double now(Time time = Time::Scaled) const;
+    /// How many frames have begun.
+    std::uint64_t frameNumber() const;
     double timeScale() const;
     void setTimeScale(double scale);
     /// The real length of the last frame.
