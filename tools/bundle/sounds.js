@@ -6,15 +6,13 @@ const os = require('node:os');
 const path = require('node:path');
 const { blame, listFiles, run } = require('./system');
 
-const SAMPLE_RATE = 44100;
-
 // -R seeds the noise and the dither, so that a recipe always gives the same clip.
 const sox = (cwd, ...phrases) => run('sox', ['-R', ...phrases.join(' ').trim().split(/\s+/)], { cwd });
 
-async function synthesise({ format, channels = 1, voices, effects = '' }) {
+async function synthesise({ format, rate = 44100, channels = 1, voices, effects = '' }) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'clip-'));
   try {
-    await Promise.all(voices.map((voice, index) => sox(folder, `-r ${SAMPLE_RATE} -n ${index}.sox`, voice)));
+    await Promise.all(voices.map((voice, index) => sox(folder, `-r ${rate} -n ${index}.sox`, voice)));
     const inputs = voices.map((voice, index) => `-v 1 ${index}.sox`);
     const output = `-c ${channels} ${format === 'wav' ? '-b 16' : ''} clip.${format}`;
     await sox(folder, voices.length > 1 ? '-m' : '', ...inputs, output, effects);
