@@ -1,5 +1,5 @@
 // The table's music: slow broken chords on a soft electric piano over a quiet pad, with a sparse tune in the second
-// half. Every note dies away within its bar, so the end of the loop is a bar line like any other.
+// half. Every note dies away within its bar, so the loop can join in the hush just before a bar line.
 
 const BEAT = 0.85;
 const BAR = 4 * BEAT;
@@ -26,6 +26,7 @@ const SCORE = [
 
 // For each column of the score: the beat it is struck on, from 0, and its level in decibels.
 const STROKES = [[0, -14], [0.5, -21], [1, -22], [1.5, -21], [2.5, -24], [1, -21], [2, -21]];
+const LEAD_IN = 0.08;
 const PAD_COLUMNS = [1, 2, 3];
 
 const seconds = (length) => length.toFixed(3);
@@ -56,5 +57,6 @@ module.exports = {
     ...PAD_COLUMNS.map((column) => voice(column, swell)),
   ],
   // The last bar is played once before the first and then cut off, so that its echo rings on across the seam.
-  effects: `repeat 1 trim ${seconds(LOOP - BAR)} channels 2 reverb 75 60 100 trim ${BAR} ${LOOP} gain -n -15`,
+  effects: `repeat 1 trim ${seconds(LOOP - BAR)} channels 2 reverb 75 60 100
+    trim ${seconds(BAR - LEAD_IN)} ${LOOP} gain -n -15`,
 };

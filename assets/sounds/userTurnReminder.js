@@ -7,5 +7,5 @@ const chime = (hertz, start) => [
 module.exports = {
   format: 'wav',
   voices: [...chime(783.99, 0), ...chime(1046.5, 0.13)],
-  effects: 'reverb 35 60 50 fade h 0 -0 0.2 gain -n -11',
+  effects: 'reverb 35 60 50 0 fade h 0 -0 0.2 gain -n -11',
 };
