@@ -26,7 +26,8 @@ const ROSETTE = `<path d="M0-56Q12-34 38 0Q12 34 0 56Q-12 34-38 0Q-12-34 0-56Z" 
   ${turned(4, emblem(SUITS.S.outline, 0, -12.5, 18, 'fill="url(#gilt)"'))}
   <g transform="rotate(45)">${turned(4, '<circle cy="-18.5" r="1.5" fill="$gold"/>')}</g><circle r="2.6" fill="$goldLight"/>`;
 
-const BACK = `${BLANK}${FIELD}<g transform="translate(${WIDTH / 2} ${HEIGHT / 2})">${turned(2, mirrored(CORNER))}${ROSETTE}</g>`;
+const BACK = `${BLANK}${FIELD}<g transform="translate(${WIDTH / 2} ${HEIGHT / 2})">${turned(2, mirrored(CORNER))}
+    ${ROSETTE}</g>`;
 
 // The stack keeps a card's size, so that it fits wherever a card does: the top card gives up the room for the edges.
 const depth = STACKED_CARDS * STACK_STEP;

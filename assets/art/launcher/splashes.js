@@ -26,7 +26,7 @@ function logo() {
     text-anchor="middle" stroke-linejoin="round" ${style}>RUMMY</text>`;
   const plate = (inset, style) => `<rect x="${inset - 470}" y="${inset - 115}" width="${940 - 2 * inset}"
     height="${230 - 2 * inset}" rx="${44 - inset}" ${style}/>`;
-  return centred(964, 260, 1.2, `${verticalGradient('letters', '$white', '$goldLight', '$gold', '$gold', '$goldDark')}
+  return centred(964, 260, 1, `${verticalGradient('letters', '$white', '$goldLight', '$gold', '$gold', '$goldDark')}
     ${verticalGradient('plate', '$feltDark', '$room')}
     ${plate(0, 'fill="$black/0.6" transform="translate(0 5)" filter="url(#blur)"')}
     ${plate(0, 'fill="url(#gilt)"')}${plate(7, 'fill="url(#plate)"')}
@@ -46,7 +46,7 @@ const backdrop = centred(480, 270, 1, `<radialGradient id="lamp" cy="0.42" r="0.
     <stop offset="0.35" stop-color="$felt"/><stop offset="0.7" stop-color="$feltDark"/><stop offset="1" stop-color="$room"/>
   </radialGradient><rect x="-240" y="-135" width="480" height="270" fill="url(#lamp)"/>`);
 
-const rays = centred(1700, 1700, 0.25, `<radialGradient id="beam" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="850">
+const rays = centred(1700, 1700, 0.24, `<radialGradient id="beam" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="850">
     <stop stop-color="$goldLight/0.26"/><stop offset="1" stop-color="$goldLight/0"/></radialGradient>
   <g fill="url(#beam)" filter="url(#blur)">
     ${times(20, (index) => `<path d="M0 0L-62-850H62Z" transform="rotate(${index * 18})"/>`)}</g>`);
