@@ -1,0 +1,84 @@
+#include "table/action_bar.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+
+namespace rummy {
+namespace {
+
+namespace log = platform::log;
+
+constexpr double kSelectionDelay = 0.1;
+
+}  // namespace
+
+ActionBar::ActionBar(platform::Scene& scene, const GameState& state, const DeckRules& rules)
+    : allButtonHolder(scene.node("allButtonHolder")),
+      sortButton(scene.node("sortButton")),
+      groupButton(scene.node("groupButton")),
+      descardButton(scene.node("descardButton")),
+      finishButton(scene.node("finishButton")),
+      dropButton(scene.node("dropButton")),
+      declairButton(scene.node("declairButton")),
+      state(state),
+      rules(rules),
+      my13CardHolder(scene.node("MyCards")),
+      dropYesButton(scene.node("dropYesButton")),
+      switchTableButton(rules.hasSwitchTable ? scene.node("switchTableButton") : platform::NodeRef()),
+      timers(scene.scheduler()) {}
+
+void ActionBar::SetGroupButton() {
+    log::info("{} || SetGroupButton", rules.logName);
+    groupButton->active = state.selectCardCount > 1;
+}
+
+void ActionBar::SetSortButton() {
+    log::info("{} || SetSortButton || pointRummyCardControler.groupCount{}", rules.logName, state.groupCount);
+    sortButton->active = state.groupCount == 1;
+}
+
+void ActionBar::SetDiscardAndFinishButton() {
+    log::info(
+        "{} || SetDiscardAndFinishButton || SetFinish And DiscardButton || CardCount {} || Select Card{}",
+        rules.logName, cardsInHand(), state.selectCardCount);
+    const bool offered = cardsInHand() == kHandSize + 1 && state.selectCardCount == 1;
+    descardButton->active = offered;
+    finishButton->active = offered;
+}
+
+void ActionBar::SetDropButton(bool isYourTurn) {
+    if (std::ranges::count(rules.dropTableSizes, state.maxPlayerCount) == 0) return;
+
+    const auto tableState =
+        state.tableState == TableState::GAMESTART ? nameOf(state.poolTableState) : nameOf(state.tableState);
+    log::info("{} || SetDropButton || SetDropButton{}  || Table State {}", rules.logName, cardsInHand(),
+              tableState);
+    if (rules.dropsOnOwnTurnOnly) dropYesButton->active = isYourTurn;
+    dropButton->active = !state.isRoundEnding() && cardsInHand() == kHandSize;
+}
+
+void ActionBar::followSelectionSoon() {
+    timers.after("SetDiscardAndFinishButton", kSelectionDelay, [this] {
+        SetGroupButton();
+        SetDiscardAndFinishButton();
+    });
+}
+
+void ActionBar::showSwitchTable(bool shown) {
+    if (switchTableButton) switchTableButton->active = shown;
+}
+
+void ActionBar::allowSwitchTable(bool allowed) {
+    if (switchTableButton) switchTableButton->setInteractable(allowed);
+}
+
+void ActionBar::hideButtons() {
+    for (const auto& button : allButtonHolder->children()) button->hide();
+}
+
+int ActionBar::cardsInHand() const {
+    return static_cast<int>(cardsIn(*my13CardHolder).size());
+}
+
+}  // namespace rummy

@@ -1,0 +1,33 @@
+#include "table/avatar_cache.h"
+
+#include "platform/log.h"
+#include "platform/scene/scene.h"
+
+namespace rummy {
+namespace {
+
+/// Another player chooses the address, so what comes back may be anything.
+constexpr platform::HttpLimits kAvatarLimits{.maxBytes = 2 << 20};
+
+}  // namespace
+
+platform::SpriteRef AvatarCache::find(const std::string& url) const {
+    const auto found = userProfilePicList.find(url);
+    return found == userProfilePicList.end() ? nullptr : found->second;
+}
+
+std::unique_ptr<platform::HttpRequest> AvatarCache::GetTexture(
+    const std::string& url, std::function<void(platform::SpriteRef)> show) {
+    return http.get(url, kAvatarLimits, [this, url, show = std::move(show)](const auto& response) {
+        if (response.result != platform::HttpResponse::Result::Success) {
+            platform::log::info("GetTexture || {}", response.error);
+        } else if (const auto picture = platform::decodePicture(url, response.body)) {
+            userProfilePicList.emplace(url, picture);
+            show(picture);
+        } else {
+            platform::log::info("GetTexture || The download is no picture that can be shown");
+        }
+    });
+}
+
+}  // namespace rummy
