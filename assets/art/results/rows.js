@@ -17,5 +17,5 @@ module.exports = {
   rowLoss: row('$panelLight', '#1a2d36', '$panelEdge/0.7'),
   rowDrop: row('$panelDark', '$panelDark', '$panelEdge/0.4'),
   barValid: bar('$goLight'),
-  barInvalid: bar('#ff5a52'),
+  barInvalid: bar('$alarm'),
 };
