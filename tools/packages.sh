@@ -5,7 +5,7 @@ build_packages=(
     ccache cmake fonts-inter g++ libboost1.81-dev libcli11-dev libcurl4-openssl-dev libegl-mesa0 libegl1
     libfmt-dev libgl1 libgl1-mesa-dri libphysfs-dev librsvg2-bin libsdl2-dev libsdl2-image-dev
     libsdl2-mixer-dev libsdl2-ttf-dev libssl-dev libtweeny-dev libutfcpp-dev mold ninja-build
-    nlohmann-json3-dev pkg-config sox zip ca-certificates
+    nlohmann-json3-dev pkg-config sox zip zlib1g-dev ca-certificates
 )
 
 test_packages=(

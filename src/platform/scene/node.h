@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,12 +10,15 @@
 #include <vector>
 
 #include "platform/scene/geometry.h"
+#include "platform/scene/transform.h"
 #include "platform/scene/widgets.h"
 
 namespace platform {
 
 class Node;
+class Scene;
 class Stage;
+struct TextLayout;
 
 /// A checked handle. It tests false once its node is destroyed, and using it then throws.
 class NodeRef {
@@ -87,9 +91,8 @@ private:
     NodeRef owner;
 };
 
-/// A rectangle in the scene tree, with whatever it carries. Its parent owns it.
-class Node {
-public:
+/// What the scene says of a node, and what a copy takes from its template.
+struct NodeProperties {
     std::string name;
     std::string tag;
     bool active = true;
@@ -112,11 +115,26 @@ public:
     std::optional<Label> label;
     std::optional<Button> button;
     std::optional<Layer> layer;
+    std::optional<Arrange> arrange;
+    std::optional<Scroll> scroll;
+    std::optional<Particles> particles;
+    /// The parent's `arrange` leaves the node alone.
+    bool floating = false;
 
     /// Whether the pointer hits this node. One with a button is always a target.
     bool target = false;
     /// The input gate: closed, it lets the pointer pass through the subtree, down to any inner layer.
     bool gateOpen = true;
+};
+
+/// A rectangle in the scene tree, with whatever it carries. Its parent owns it.
+class Node : public NodeProperties {
+public:
+    Node(Scene& scene, NodeProperties properties);
+    ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
     std::shared_ptr<PointerHandler> pointerHandler;
 
     NodeRef ref() const;
@@ -140,11 +158,30 @@ public:
     Vec2 worldPosition() const;
     /// The `position` that would put the pivot at `world`.
     Vec2 positionAt(Vec2 world) const;
+    /// The node's rectangle in its own space, whose origin is the pivot.
+    Rect rect() const;
+    /// The point that `position` counts from, in the parent's space.
+    Vec2 anchorPoint() const;
+    /// From the node's own space to its parent's, and to the surface.
+    Transform localTransform() const;
+    Transform worldTransform() const;
+    /// The label's text, fitted to the node. It is the same object until the label or the extent changes.
+    const std::shared_ptr<const TextLayout>& textLayout() const;
+    /// Whether the node is active, not scaled to 0 and with its layer on, and all its ancestors too.
+    bool isOnShow() const;
+    /// The same, leaving the ancestors out.
+    bool showsItself() const;
+    /// The names from the root down to the node, as "A/B/C".
+    std::string path() const;
 
     NodeRef parent() const;
     /// A copy, so that a loop may destroy or move them.
     std::vector<NodeRef> children() const;
     std::size_t childCount() const;
+    /// For a walk that leaves the tree as it is.
+    Node& childAt(std::size_t index) const { return *childNodes.at(index); }
+    /// Calls `visit` for the node and all below it, parents first. It must leave the tree as it is.
+    void forEachNode(const std::function<void(Node&)>& visit);
     std::size_t siblingIndex() const;
     void setSiblingIndex(std::size_t index);
     /// The descendant of that name, nearest first. Throws, naming it, if there is none.
@@ -152,6 +189,7 @@ public:
 
     /// Adds a copy of `model`, a template of the scene, as the last child.
     NodeRef instantiate(const Node& model);
+    NodeRef addChild(std::unique_ptr<Node> child);
     /// Becomes the last child of `newParent`, with the same place and size on the screen.
     void moveUnder(Node& newParent);
     void destroy();
@@ -177,6 +215,16 @@ private:
     template <class T>
     friend class Ref;
 
+    std::unique_ptr<Node> copy(Scene& into) const;
+    std::unique_ptr<Node> leaveParent();
+    bool isArrangedIn(Arrange::Direction direction) const;
+    const std::shared_ptr<const TextLayout>& layoutFor(Vec2 box) const;
+
+    Scene& scene;
+    NodeRef self;
+    Node* parentNode = nullptr;
+    std::vector<std::unique_ptr<Node>> childNodes;
+    mutable std::shared_ptr<const TextLayout> lastLayout;
     std::unique_ptr<Behaviour> behaviour;
 };
 

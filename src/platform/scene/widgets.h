@@ -35,6 +35,8 @@ struct Label {
     float minSize = 24;
     /// Whether `<color=...>` tags in the text are obeyed. Never set it for what a player may have written.
     bool rich = false;
+
+    bool operator==(const Label&) const = default;
 };
 
 struct Button {
@@ -49,6 +51,8 @@ struct Button {
     /// A button that is not interactable looks disabled; one that is not enabled merely ignores taps.
     bool interactable = true;
     bool enabled = true;
+
+    bool isUsable() const { return interactable && enabled; }
 };
 
 /// Takes a subtree out of its parent's drawing order. Higher orders draw later, equal ones in tree order.
@@ -58,6 +62,41 @@ struct Layer {
     bool enabled = true;
     /// The layer's input taker: without one, nothing in the layer is hit.
     bool takesInput = false;
+};
+
+/// Places the node's active children, every frame.
+struct Arrange {
+    enum class Direction { Row, Column, Grid };
+    enum class Align { Start, Center, End };
+
+    Direction direction = Direction::Row;
+    Vec2 spacing;
+    Vec2 padding;
+    /// Of a grid; 0 means as many as fit.
+    int columns = 0;
+    Align align = Align::Start;
+    bool fit = false;
+    /// With `fit`, the least extent that holds the content. Arranging keeps it up to date.
+    Vec2 fitted;
+};
+
+/// Clips the subtree, and lets a drag move one child up and down.
+struct Scroll {
+    std::string content;
+};
+
+/// Sparks that drift out from the node's edge and fade.
+struct Particles {
+    SpriteRef sprite;
+    Color color;
+    /// Sparks a second.
+    float rate = 20;
+    float life = 1;
+    float speed = 60;
+    float size = 24;
+    /// The stretch of scaled time in which sparks are born.
+    double from = 0;
+    double until = 0;
 };
 
 }  // namespace platform

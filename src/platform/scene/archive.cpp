@@ -1,0 +1,68 @@
+#include "platform/scene/archive.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <physfs.h>
+
+namespace platform {
+namespace {
+
+/// A corrupt archive may claim any size for a file.
+constexpr PHYSFS_sint64 kLargestFile = 64 << 20;
+
+std::string lastError() {
+    return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
+}
+
+/// PhysFS has one tree for the whole process, so each archive gets a folder of its own in it.
+std::string newMountPoint() {
+    static int mounted = 0;
+    if (!PHYSFS_isInit() && !PHYSFS_init(nullptr)) throw std::runtime_error(lastError());
+    return fmt::format("archive{}/", mounted++);
+}
+
+std::runtime_error unreadable() {
+    return std::runtime_error(fmt::format("it is not a readable archive ({})", lastError()));
+}
+
+}  // namespace
+
+Archive::Archive(const std::filesystem::path& file) : mountPoint(newMountPoint()), source(file) {
+    std::error_code ignored;
+    if (!is_regular_file(file, ignored)) throw std::runtime_error("there is no such file");
+    if (!PHYSFS_mount(source.c_str(), mountPoint.c_str(), 1)) throw unreadable();
+}
+
+Archive::Archive(std::string_view bytes) : mountPoint(newMountPoint()), source(mountPoint + "memory.zip") {
+    if (!PHYSFS_mountMemory(bytes.data(), bytes.size(), nullptr, source.c_str(), mountPoint.c_str(), 1)) {
+        throw unreadable();
+    }
+}
+
+Archive::~Archive() {
+    PHYSFS_unmount(source.c_str());
+}
+
+std::vector<std::string> Archive::list(const std::string& folder) const {
+    const std::unique_ptr<char*, void (*)(void*)> names(PHYSFS_enumerateFiles((mountPoint + folder).c_str()),
+                                                        PHYSFS_freeList);
+    std::vector<std::string> paths;
+    for (char** name = names.get(); name && *name; ++name) paths.push_back(folder + '/' + *name);
+    return paths;
+}
+
+std::string Archive::read(const std::string& path) const {
+    const std::unique_ptr<PHYSFS_File, int (*)(PHYSFS_File*)> file(
+        PHYSFS_openRead((mountPoint + path).c_str()), PHYSFS_close);
+    if (!file) throw std::runtime_error(fmt::format("{}: {}", path, lastError()));
+    const PHYSFS_sint64 size = PHYSFS_fileLength(file.get());
+    if (size < 0 || size > kLargestFile) throw std::runtime_error(path + " is too large");
+    std::string bytes(size, '\0');
+    if (PHYSFS_readBytes(file.get(), bytes.data(), size) != size)
+        throw std::runtime_error(path + " is corrupt");
+    return bytes;
+}
+
+}  // namespace platform
