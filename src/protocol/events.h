@@ -47,6 +47,8 @@ struct Event : Spelling {
         : Spelling(nameOf(dealsAndPool), nameOf(points)) {}
 };
 
+inline constexpr Event kSignUp{PoolRummy::PoolRummyCustomEvents::SIGN_UP,
+                               PointRummy::PointsRummyEvents::SIGNUP};
 inline constexpr Event kHeartBeat{PoolRummy::PoolRummyCustomEvents::HEART_BEAT,
                                   PointRummy::PointsRummyEvents::HEART_BEAT};
 

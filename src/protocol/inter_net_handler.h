@@ -25,7 +25,7 @@ public:
 
     /// The loop ends at its next step once this is false.
     bool needToCheckInternet = false;
-    /// Connection starts since the last connect, where the heartbeat starts with them.
+    /// Connection starts since the last connect, in the variants that count them.
     int socketConnectionCount = 0;
 
 private:

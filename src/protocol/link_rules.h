@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "launcher/sdk_configuration.h"
 #include "protocol/dialect.h"
 
 namespace rummy {
@@ -41,13 +43,14 @@ struct LinkLogLines {
 struct ConnectionRules {
     /// Failed tries in a row that end in the error popup.
     int connectAttempts = 0;
+    /// Whether every connection start counts as a try, or only one that timed out.
+    bool countsEveryStart = false;
     std::string_view connectFailedText;
     std::string_view serverFailedText;
 
     /// Whether the client is given the Socket.IO path, or left to assume it.
     bool appendsPath = false;
     bool clientReconnects = false;
-    bool authNamesLobby = false;
     bool authOnlyUnderHost = false;
     /// Whether a socket error leaves the state at `Error` rather than at `Disconnect`.
     bool keepsErrorState = false;
@@ -62,6 +65,8 @@ struct ConnectionRules {
 
 struct SignUpRules {
     std::string_view rummyType;
+    /// The member of the lobby record that holds the deal type or the pool size.
+    std::string OrvinSDK::LobbyData::*gameTypeField = nullptr;
     /// Seconds from a sign-up to its check.
     double signUpRetryTime = 0;
     /// With an interval, each connect starts a repeating check and failed checks are counted. Without one,
@@ -99,6 +104,10 @@ struct LinkRules {
     WatchdogRules watchdog;
     /// Whether a message is logged even if no route takes it.
     bool logsUnroutedMessages = false;
+    /// Whether the answer to the rejoin popup is a sign-up of its own, sent once and acknowledged.
+    bool rejoinAnswerSignsUp = false;
+    /// Whether a drop names the round in play. Other requests of the hand always say 1.
+    bool dropNamesRound = false;
     /// Whether the dots of the loader's "Connecting..." appear one by one.
     bool animatesConnectingText = false;
     LinkLogLines log;

@@ -40,13 +40,15 @@ public:
     void clearFailures();
     void pause();
     void resume();
+    /// Opens the lobby of a standalone run, with nothing left over it.
+    void showLobby();
     /// The tutorial was finished or skipped: the player goes on to a real table.
     void tutorialEnded();
 
     /// Signs up on the open link.
     void SendSignUpData();
-    /// Signs up from a server popup's button. No check follows.
-    void sendPopupSignUp(SignUpReason isFrom);
+    /// Signs up with no check to follow, as a server popup's button does.
+    void emitSignUp(SignUpReason isFrom);
     /// Takes the acknowledgement of a sign-up.
     void SignupAck(const std::string& text);
     /// A message came that answers the sign-up.
@@ -76,8 +78,6 @@ private:
     void giveUp(std::string_view message);
     bool isUp() const;
 
-    void emitSignUp(SignUpReason isFrom);
-    void startSignUpCheck();
     void CheckForSignupRecived();
     void SendSignupCancel();
     bool signUpCheckRepeats() const { return context.rules.signUp.checkInterval > 0; }
@@ -94,7 +94,7 @@ private:
     /// None if the configuration's port is not a number.
     std::optional<std::string> hostURL;
     int socketErrorCount = 0;
-    /// Connect time-outs since the last connect, where `socketConnectionCount` is not kept.
+    /// Connect time-outs since the last connect.
     int soketConnectionRetry = 0;
     /// Sign-ups sent or checks failed, as `SignUpRules` says.
     int signUpAttempts = 0;

@@ -8,16 +8,10 @@
 
 namespace rummy {
 
-/// Why a sign-up is being built.
-enum class SignUpReason {
-    Plain,
-    /// Deals and Pool: for the table that the last server popup named.
-    PopupReJoinGame,
-    /// Deals and Pool: for any table but the last.
-    PopupNewLobbySignup,
-    /// Points: for the table that the last rejoin popup named.
-    Rejoin,
-};
+// Why a sign-up is being built. Deals and Pool ask for the table that the last server popup named
+// (PopupReJoinGame) or for a new one (PopupNewLobbySignup); Points for that of the last rejoin popup
+// (Rejoin).
+RUMMY_NAMED_ENUM(SignUpReason, Plain, PopupReJoinGame, PopupNewLobbySignup, Rejoin);
 
 /// The table that a standalone run of Points asks for. The lobby picker writes it.
 struct TableChoice {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/records/members.h"
+#include "protocol/records/codec.h"
 
 /// What the client sends, the sign-ups aside.
 namespace rummy {
@@ -8,20 +8,17 @@ namespace rummy {
 /// The member that some requests of Deals and Pool put before their data. It has no key in the others.
 struct Wrapper {
     std::string_view key;
-    std::string value;
+    std::string_view value;
 };
 
-/// A whole request.
 template <class Data>
-struct Request {
-    Wrapper wrapper;
-    Data data;
-
-    void members(auto& visit) {
-        visit(notInPoints(wrapper.key), wrapper.value);
-        RUMMY_MEMBERS(visit, data);
-    }
-};
+std::string writeRequest(Data data, Dialect dialect, Wrapper wrapper = {}) {
+    RecordWriter writer{dialect, "{"};
+    std::string wrapped(wrapper.value);
+    writer(notInPoints(wrapper.key), wrapped);
+    writer("data", data);
+    return writer.text + '}';
+}
 
 /// How most requests begin, and all there is to many.
 struct SenderData {

@@ -1,0 +1,94 @@
+#include "protocol/link.h"
+
+#include <utility>
+
+#include "protocol/records/points_round_records.h"
+
+namespace rummy {
+
+Link::Link(LinkContext linkContext, const TableIdentity& identity)
+    : context(std::move(linkContext)),
+      accessToken(context.config.accessToken),
+      logSaver(context.services.device, context.settings),
+      socket(context),
+      dispatcher(context.rules),
+      health(context, socket),
+      eventManager(context),
+      connection(context, socket, health, eventManager, dispatcher),
+      watchdog(context, connection),
+      requests(context, identity, socket, connection, eventManager, watchdog) {
+    // A request lost with the old link must not bring down the new one.
+    context.callbacks.resetGame = [this, resetGame = std::move(context.callbacks.resetGame)] {
+        watchdog.cancel();
+        resetGame();
+    };
+    addOwnRoutes();
+}
+
+void Link::addOwnRoutes() {
+    using Pool = PoolRummy::PoolRummyCustomEvents;
+    using Points = PointRummy::PointsRummyEvents;
+    constexpr Event kRejoinPopup{Pool::REJOIN_POPUP, Points::REJOIN_POPUP};
+
+    dispatcher.route(kHeartBeat, [this] { health.OnReceiveHB(); });
+    dispatcher.route(kSignUp, [this] { connection.signUpAnswered(); });
+
+    dispatcher.route(Pool::SHOW_POP, [this] { popupAnsweredSignUp(); });
+    dispatcher.route<PoolRummy::ServerPopupDataResponseData>(
+        Pool::SHOW_POP, [this](const auto& popup) { eventManager.popupTable = popup.signUpData; });
+    dispatcher.route<PointRummy::PouUpRecievedData>(Points::POPUP,
+                                                    [this](const auto&) { popupAnsweredSignUp(); });
+
+    dispatcher.route(kRejoinPopup, [this] { popupAnsweredSignUp(); });
+    dispatcher.route<RejoinPouupRecievedData>(kRejoinPopup, [this](const auto& popup) {
+        watchdog.cancel();
+        eventManager.rejoinUserData = popup.rejoinUserData;
+        context.display.isRejoinPopUpOn();
+    });
+}
+
+/// The server asks or tells the player something in place of seating them, so nothing may cover its popup.
+void Link::popupAnsweredSignUp() {
+    connection.signUpAnswered();
+    context.display.loaderOFF();
+    context.display.dashBordPanalOFF();
+}
+
+void Link::start() {
+    connection.start();
+}
+
+void Link::OnApplicationPause(bool pause) {
+    platform::log::info("SocketConnection || OnApplicationPause || {}", platform::log::flag(pause));
+    if (std::exchange(isPaused, pause) == pause) return;
+    if (pause) {
+        watchdog.cancel();
+        context.callbacks.paused();
+        connection.pause();
+    } else {
+        connection.resume();
+    }
+}
+
+void Link::leftTable() {
+    if (context.rules.connection.showsLoaderOnLeave) context.display.showLoader();
+    exit(/*isLowInternet=*/false);
+}
+
+void Link::ClickOnSocketErrorExitButton() {
+    context.display.socketErrorPupUpOff();
+    exit(/*isLowInternet=*/true);
+}
+
+void Link::exit(bool isLowInternet) {
+    watchdog.cancel();
+    connection.SocketDestroy();
+    connection.clearFailures();
+    if (!gameRunOnSDK() && context.rules.connection.standaloneReturnsToLobby) {
+        connection.showLobby();
+    } else {
+        context.callbacks.OnClickQuite(isLowInternet);
+    }
+}
+
+}  // namespace rummy
