@@ -11,3 +11,6 @@ find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
+
+# Only the Android host bridge needs a JDK. Without one it is left out.
+find_package(JNI QUIET COMPONENTS JVM)

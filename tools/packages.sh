@@ -9,7 +9,7 @@ build_packages=(
 )
 
 test_packages=(
-    clang-format clang-tidy libbenchmark-dev libgmock-dev libgtest-dev openssl
+    clang-format clang-tidy default-jdk-headless libbenchmark-dev libgmock-dev libgtest-dev openssl
 )
 
 is_installed() {

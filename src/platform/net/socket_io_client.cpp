@@ -79,16 +79,16 @@ public:
         socket->send(Packet::event(event, text, id));
     }
 
-    /// Works through what has happened, up to the first thing that a handler must hear of. Messages come
-    /// before the clock, so one that is waiting beats any time-out.
-    Delivery nextDelivery() {
+    /// Takes one step, and returns whether more may be waiting. Messages come before the clock, so one that
+    /// has arrived beats any time-out. The client may be gone when this returns.
+    bool step() {
         if (state == State::WaitingToRetry && now() >= deadline) dial();
-        while (socket) {
-            const auto message = socket->receive();
-            if (!message) return checkLink();
-            if (Delivery delivery = handle(Packet::decode(*message))) return delivery;
-        }
-        return {};
+        if (!socket) return false;
+
+        const auto message = socket->receive();
+        const Delivery delivery = message ? handle(Packet::decode(*message)) : checkLink();
+        if (delivery) delivery();
+        return message.has_value();
     }
 
 private:
@@ -231,16 +231,13 @@ public:
     }
 
 private:
-    /// Handlers that answer make room for more messages, so without a limit a frame might never end.
-    static constexpr int kMaxDeliveriesPerPoll = 2000;
+    /// Sending also reads, so without a limit a talkative server could keep the frame from ending.
+    static constexpr int kMaxMessagesPerPoll = 2000;
 
     void serve(SocketIoClient* client) {
-        for (int count = 0; count < kMaxDeliveriesPerPoll && std::ranges::count(living, client) > 0;
-             ++count) {
+        for (int count = 0; count < kMaxMessagesPerPoll && std::ranges::count(living, client) > 0; ++count) {
             try {
-                const Delivery delivery = client->nextDelivery();
-                if (!delivery) return;
-                delivery();
+                if (!client->step()) return;
             } catch (const std::exception& error) {
                 log::error("SocketClient || A handler failed || {}", error.what());
             }
