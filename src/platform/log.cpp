@@ -32,7 +32,7 @@ struct Token {
     std::size_t length;
 };
 
-std::optional<std::uint16_t> readCodeUnit(std::string_view text) {
+std::optional<char16_t> readCodeUnit(std::string_view text) {
     std::uint16_t unit = 0;
     if (text.size() < 6 || !text.starts_with("\\u")) return std::nullopt;
     if (std::from_chars(text.data() + 2, text.data() + 6, unit, 16).ptr != text.data() + 6)
@@ -41,8 +41,8 @@ std::optional<std::uint16_t> readCodeUnit(std::string_view text) {
 }
 
 std::optional<Token> readUnicodeEscape(std::string_view text) {
-    const auto isLead = [](std::uint16_t unit) { return (unit & 0xFC00) == 0xD800; };
-    const auto isTrail = [](std::uint16_t unit) { return (unit & 0xFC00) == 0xDC00; };
+    const auto isLead = [](char16_t unit) { return (unit & 0xFC00) == 0xD800; };
+    const auto isTrail = [](char16_t unit) { return (unit & 0xFC00) == 0xDC00; };
 
     const auto first = readCodeUnit(text);
     if (!first || isTrail(*first)) return std::nullopt;
