@@ -8,6 +8,8 @@
 namespace rummy {
 
 inline constexpr platform::Vec2 kCardSize{120, 175};
+/// The turn at which a card shows neither side, and can be given its face unseen.
+inline constexpr float kEdgeOn = -90;
 /// The cards a player holds between turns.
 inline constexpr int kHandSize = 13;
 /// Two decks and their jokers. No list of cards is followed further than this.
@@ -27,6 +29,9 @@ public:
     int groupNo = 0;
     int cardIndexNo = 0;
     bool hasIdentifier = false;
+    /// Where the card comes to rest if it is put back, and the group it was in when it was pressed.
+    platform::Vec2 selectCardPose;
+    int endDragEventPointerDownGroupNo = 0;
 
     const platform::NodeRef cardImage;
     const platform::NodeRef wildCard;

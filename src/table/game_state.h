@@ -74,9 +74,6 @@ struct GameState : TableIdentity {
     /// The card tapped last, and the card pressed last.
     CardRef clickCard;
     CardRef selectCard;
-    /// Where the pressed card rests, and the group it was in when pressed.
-    platform::Vec2 selectCardPose;
-    int endDragEventPointerDownGroupNo = 0;
     /// The hand's gate is waiting for the answer to a drag or a finish.
     bool isCardOnDrag = false;
     /// The answer to the own discard is awaited.

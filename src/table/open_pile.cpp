@@ -21,8 +21,7 @@ OpenPile::OpenPile(const platform::Scene& scene, const CardMaker& cards, const D
 void OpenPile::SetOpenCard(const CardIds& opendDeck) {
     platform::log::info("{} || SetOpenCard", rules.logName);
     clear();
-    const auto listed = topFirst(opendDeck);
-    identifiers.assign(listed.rbegin(), listed.rend());
+    remember(opendDeck);
     showTopCards(rules.buildsWholePile ? identifiers.size() : kCardsKept);
 }
 
@@ -51,19 +50,19 @@ void OpenPile::put(const CardRef& card) {
     card->Mytag = Tag::OpenCard;
     openCardDeskList.push_back(card);
     identifiers.push_back(card->identifier());
-    while (openCardDeskList.size() > kCardsKept) {
-        openCardDeskList.front().destroy();
-        openCardDeskList.erase(openCardDeskList.begin());
-    }
+    keepTopCards(kCardsKept);
 }
 
 void OpenPile::follow(const CardIds& opendDeck) {
-    const auto listed = topFirst(opendDeck);
-    if (listed.empty() || (top() && top()->identifier() == listed.front())) return;
+    if (opendDeck.empty()) return;
 
-    for (const auto& card : std::exchange(openCardDeskList, {})) card.destroy();
-    identifiers.assign(listed.rbegin(), listed.rend());
-    showTopCards(kCardsKept);
+    remember(opendDeck);
+    keepTopCards(identifiers.size());
+    const auto lowest = identifiers.size() - openCardDeskList.size();
+    for (std::size_t index = 0; index < openCardDeskList.size(); ++index) {
+        cards.SetCardSprite(*openCardDeskList[index], identifiers[lowest + index]);
+    }
+    if (openCardDeskList.empty()) showTopCards(1);
 }
 
 void OpenPile::makeTappable() {
@@ -74,6 +73,18 @@ void OpenPile::clear() {
     openCardHolder->destroyChildren();
     openCardDeskList.clear();
     identifiers.clear();
+}
+
+void OpenPile::remember(const CardIds& opendDeck) {
+    identifiers = topFirst(opendDeck);
+    std::ranges::reverse(identifiers);
+}
+
+void OpenPile::keepTopCards(std::size_t count) {
+    while (openCardDeskList.size() > count) {
+        openCardDeskList.front().destroy();
+        openCardDeskList.erase(openCardDeskList.begin());
+    }
 }
 
 void OpenPile::showTopCards(std::size_t count) {

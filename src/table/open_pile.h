@@ -27,8 +27,8 @@ public:
     CardRef take();
     /// Makes `card` the top of the pile, leaving it where it is on the screen.
     void put(const CardRef& card);
-    /// Makes sure that the top card is the one in a list that came with an answer. An answer without a
-    /// list changes nothing.
+    /// Gives the pile's cards the faces of a list that came with an answer, and moves none of them. An
+    /// answer without a list changes nothing.
     void follow(const CardIds& opendDeck);
 
     void makeTappable();
@@ -37,6 +37,8 @@ public:
     const platform::NodeRef openCardHolder;
 
 private:
+    void remember(const CardIds& opendDeck);
+    void keepTopCards(std::size_t count);
     void showTopCards(std::size_t count);
 
     const CardMaker& cards;
