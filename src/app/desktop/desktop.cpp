@@ -1,0 +1,87 @@
+#include "app/desktop/desktop.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/net/network.h"
+
+namespace rummy {
+namespace {
+
+/// What a host would say, for a run that has none. The lobby picker fills in the table.
+std::string configurationWithoutHost(const DesktopOptions& options, const platform::Device& device) {
+    const nlohmann::json data{{"gameData",
+                               {{"assetsPath", device.dataPath() / "games.bundle"},
+                                {"game", options.standaloneScene},
+                                {"isLandscapeGame", true}}},
+                              {"lobbyData",
+                               {{"minPlayer", 2},
+                                {"noOfPlayer", 2},
+                                {"noOfRounds", 1},
+                                {"entryFee", 10},
+                                {"moneyMode", "Practice"},
+                                {"isUseBot", true},
+                                {"isSplit", true}}},
+                              {"socketDetails", {{"hostURL", options.server}, {"portNumber", "0"}}}};
+    return nlohmann::json{{"data", data}}.dump();
+}
+
+ModuleOptions completed(ModuleOptions moduleOptions, const DesktopOptions& options) {
+    moduleOptions.screenSize = options.screenSize;
+    moduleOptions.gameRunOnSDK = options.standaloneScene.empty();
+    moduleOptions.skipsSplash = !moduleOptions.gameRunOnSDK;
+    return moduleOptions;
+}
+
+}  // namespace
+
+Desktop::Desktop(const DesktopOptions& options, std::istream& input,
+                 std::unique_ptr<platform::Audio> loudspeaker, ModuleOptions moduleOptions)
+    : device(options.dataFolder),
+      settings(device.persistentDataPath()),
+      audio(std::move(loudspeaker)),
+      sockets(platform::makeSocketFactory()),
+      http(platform::makeHttpClient()),
+      standaloneConfiguration(configurationWithoutHost(options, device)),
+      host(options.standaloneScene.empty() ? OrvinSDK::DesktopHost(options.configFile, input, std::cout)
+                                           : OrvinSDK::DesktopHost("-", standaloneConfiguration, std::cout)),
+      module(services, host, completed(std::move(moduleOptions), options)) {
+    device.setServerAddress(module.launcher().sdkConfig.data.socketDetails.hostURL);
+    lastFrame = nextFrame = Clock::now();
+}
+
+void Desktop::waitForFrame() {
+    const auto interval =
+        Clock::duration(std::chrono::seconds(1)) / std::max(device.screenSettings().targetFrameRate, 1);
+    nextFrame = std::max(nextFrame + interval, Clock::now());
+    std::this_thread::sleep_until(nextFrame);
+}
+
+double Desktop::frame(double speed) {
+    const Clock::time_point now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count() * speed;
+    module.frame(seconds);
+
+    const std::string& problem = module.launcher().problem();
+    if (!problem.empty() && !std::exchange(hasReportedProblem, true)) std::cerr << problem << '\n';
+    return seconds;
+}
+
+int Desktop::exitStatus() {
+    return module.launcher().problem().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int runProgram(const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace rummy
