@@ -65,7 +65,7 @@ platform::Routine Toss::TossCardAnime(platform::NodeRef anchor, TossCardArr entr
     tossCardList.push_back(card);
 
     const auto offset = table.state.isMe(entry.userId) ? rules.ownOffset : rules.otherOffset;
-    tween::move(*card->node, anchor->position + offset, times.flight);
+    tween::move(*card->node, card->node->positionAt(anchor->worldPosition()) + offset, times.flight);
     tween::turn(*card->node, kEdgeOn, times.halfTurn);
     co_await Wait{times.halfTurn};
 

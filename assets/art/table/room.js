@@ -13,7 +13,7 @@ const room = sprite(
 );
 
 // The table is four corners and a thin cross between them, which stretches. From the outside in: a padded
-// leather rail, a wooden track between two gold inlays, and the felt with its stitched line.
+// leather rail, a wooden track between two gold inlays, and the felt in the rail's shadow.
 const RADIUS = 360;
 const SIDE = 2 * RADIUS + 24;
 const RAIL = 36;
@@ -37,8 +37,7 @@ const table = sprite(
     `<g clip-path="url(#felt)">` +
     edge(RAIL + TRACK - 8, `${outline('$black/0.6', 44)} filter="url(#shadow)" transform="translate(0 7)"`) +
     '</g>' +
-    edge(RAIL + TRACK, outline('$gold', 3)) +
-    edge(RAIL + TRACK + 52, outline('$goldLight/0.16', 2)),
+    edge(RAIL + TRACK, outline('$gold', 3)),
   { density: 1.25, border: RADIUS + 8 },
 );
 
@@ -47,6 +46,15 @@ const tableShadow = sprite(
   1040,
   blur('soft', 34) + frame(120, 120, 800, 800, RADIUS)(0, 'fill="$black/0.9" filter="url(#soft)"'),
   { density: 0.125, border: 504 },
+);
+
+const feltLight = sprite(
+  256,
+  144,
+  '<radialGradient id="lamp" cy="0.5" fy="0.3"><stop stop-color="$feltLight"/>' +
+    '<stop offset="0.45" stop-color="$feltLight/0.7"/><stop offset="0.8" stop-color="$feltLight/0.17"/>' +
+    '<stop offset="1" stop-color="$feltLight/0"/></radialGradient><rect width="256" height="144" fill="url(#lamp)"/>',
+  { density: 1 },
 );
 
 // The suits, woven into the felt and fading out towards the rim.
@@ -72,7 +80,8 @@ const feltWeave = sprite(
   { density: 0.75 },
 );
 
-const headerBar = sprite(
+// The header, and upside down the footer.
+const edgeBar = sprite(
   200,
   108,
   downward('bar', '$panel', '$panelDark') +
@@ -80,7 +89,7 @@ const headerBar = sprite(
     sideways('line', '$goldDark/0.25', '$gold', '$goldDark/0.25') +
     '<rect width="200" height="90" fill="url(#bar)"/><rect y="90" width="200" height="18" fill="url(#drop)"/>' +
     '<rect y="90" width="200" height="2" fill="url(#line)"/>',
-  { density: 1 },
+  { density: 1, border: [0, 0, 0, 20] },
 );
 
 const slotShape = frame(0, 0, 160, 226, 18);
@@ -88,4 +97,4 @@ const cardSlot = sprite(160, 226, slotShape(0, 'fill="$feltDark/0.55"') + slotSh
   border: 20,
 });
 
-module.exports = { room, table, tableShadow, feltWeave, headerBar, cardSlot };
+module.exports = { room, table, tableShadow, feltLight, feltWeave, edgeBar, cardSlot };
