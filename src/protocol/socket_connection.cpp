@@ -144,12 +144,13 @@ void SocketConnection::SocketConnectionStart() {
     if (!context.rules.health.startsOnConnect) health.CheckInternetWithPINGPONG();
     display.loaderON();
 
-    socket.open(*hostURL, {
-                              .connected = [this] { OnConnectedToServer(); },
-                              .disconnected = [this] { OnDisConnectedToServer(); },
-                              .failed = [this](const std::string& error) { OnScoketError(error); },
-                              .received = [this](const std::string& text) { onEvent(text); },
-                          });
+    const ServerSocket::Handlers handlers{
+        .connected = [this] { OnConnectedToServer(); },
+        .disconnected = [this] { OnDisConnectedToServer(); },
+        .failed = [this](const std::string& error) { OnScoketError(error); },
+        .received = [this](const std::string& text) { onEvent(text); },
+    };
+    socket.open(*hostURL, handlers);
 }
 
 void SocketConnection::OnConnectedToServer() {
