@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/time/scheduler.h"
 
@@ -15,7 +18,7 @@ public:
 
     /// Ticks with `from` after `delay`, or at once without one, and then every second down to `last`. It
     /// takes the place of a count under way. A tick may stop the count.
-    void start(int from, int last, Tick tick, double delay = 0);
+    void start(int from, int last, const Tick& tick, double delay = 0);
     void stop() { timers.stopAll(); }
 
 private:
@@ -23,5 +26,13 @@ private:
 
     platform::Timers timers;
 };
+
+struct CountdownWords {
+    std::string before;
+    std::string after;
+};
+
+/// The server writes a "0" where a countdown's number goes. Nothing after a second "0" is shown.
+std::optional<CountdownWords> wordsAroundNumber(std::string_view message);
 
 }  // namespace rummy

@@ -42,6 +42,7 @@ private:
     void appear(bool atOnce);
     void JokerAnimationTrue();
     void StartScoreBoardTimer(int time, const std::string& massage);
+    void WaitAfterScoreBoard(int waitTime);
     void SetUserDataInScoreBoard(const ScoreBoradTable& entry, Row& row);
     void SetUserDetailInScoreBoard(const ScoreBoradTable& entry, ScoreCardPlayerDetails& row);
 

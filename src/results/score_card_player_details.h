@@ -12,6 +12,8 @@ namespace rummy {
 
 /// How a board spreads a hand along a row.
 struct HandSpread {
+    static constexpr int kBetweenGroups = 60;
+
     float firstCardX = 0;
     /// From one card of a group to the next, in a hand of so many groups.
     float (*gap)(int groupCount) = nullptr;
@@ -58,6 +60,7 @@ private:
     platform::NodeRef userCard;
     platform::NodeRef groupTypeHndler;
     platform::Vec2 plainSize;
+    platform::SpriteRef plainBackground;
     platform::Color plainColour;
 };
 

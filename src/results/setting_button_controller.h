@@ -31,8 +31,6 @@ public:
 
 private:
     void open();
-    void ClickOnSoundButton();
-    void ClickOnVaibateButton();
     void ClickOnHelp();
     void ClickOnTableInformation();
     void ClickOnLastDeal();
@@ -48,7 +46,7 @@ private:
 
     /// The next toggle opens the menu.
     bool isclickOnSettingButton = true;
-    platform::NodeRef settingButton;
+    platform::NodeRef settingButtonImg;
     platform::NodeRef settingPanal;
     platform::NodeRef settingMenuBack;
     platform::NodeRef soundImage;

@@ -6,6 +6,9 @@
 
 namespace rummy {
 
+/// Writes on a label that is as wide as its text. A text wider than `maxWidth` wraps and shrinks instead.
+void writeWithin(platform::Node& label, const std::string& text, float maxWidth);
+
 /// A plate with a line of text, which comes and goes.
 class Toast {
 public:
@@ -18,6 +21,8 @@ public:
     void grow(const std::string& message, float seconds,
               platform::tween::Ease ease = platform::tween::Ease::OutBounce) const;
     void hide() const;
+    /// Changes the text alone.
+    void write(const std::string& message) const;
 
     const platform::NodeRef node;
     const platform::NodeRef text;
