@@ -7,7 +7,7 @@
 #include "table/table.h"
 
 namespace rummy {
-struct Hand;
+class Hand;
 }
 
 namespace rummy::PointRummy {
