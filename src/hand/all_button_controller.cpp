@@ -23,8 +23,7 @@ AllButtonController::AllButtonController(platform::Scene& scene, Table& table, C
     scene.bind("ClickOnSortButton", [this] { ClickOnSortButton(); });
     scene.bind("ClickOnGroupButton", [this] { ClickOnGroupButton(); });
     scene.bind("ClickOnOpenDeskCardListOpen", [&requests] { requests.showOpenDeck(); });
-    scene.bind("ClickOnOpenDeskCardListClose",
-               [&table] { table.view.pileList.ClickOnOpenDeskCardListClose(); });
+    scene.bind("ClickOnOpenDeskCardListClose", [&table] { table.view.closePileList(); });
     scene.bind("ClickOnFinishButton", [this] { ClickOnFinishButton(); });
     scene.bind("ClickOnYesButton", [this] { ClickOnYesButton(); });
     scene.bind("clickOnNoButton", [this] { clickOnNoButton(); });
@@ -92,7 +91,7 @@ void AllButtonController::ClickOnYesButton() {
     table.confirmations.SetFinishPopUpButton(false);
     if (rules.answers.flightsLockList) {
         table.view.pileList.opendiscardedCardButton->setInteractable(false);
-        table.view.pileList.ClickOnOpenDeskCardListClose();
+        table.view.closePileList();
     }
     table.gates.closeTable();
     table.gates.closeHand();

@@ -123,7 +123,7 @@ void CardAnswers::declarationJudged() {
     awaitsOwnDeclaration = false;
     hand.completeDeal();
     hand.layOutExpected();
-    table.view.pileList.ClickOnOpenDeskCardListClose();
+    table.view.closePileList();
     setListUsable(true);
 }
 
@@ -139,7 +139,7 @@ void CardAnswers::returnFinishCard() {
 
 void CardAnswers::beginMove() {
     hand.completeDeal();
-    if (table.view.tableCard->active) table.view.pileList.ClickOnOpenDeskCardListClose();
+    table.view.closePileList();
     setListUsable(false);
 }
 

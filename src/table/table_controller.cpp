@@ -72,6 +72,10 @@ void TableContoller::makeDecksTappable() {
     pile.makeTappable();
 }
 
+void TableContoller::closePileList() {
+    if (tableCard->active) pileList.ClickOnOpenDeskCardListClose();
+}
+
 void TableContoller::hide() {
     tableCard->hide();
     pileList.hide();

@@ -28,6 +28,8 @@ public:
     void shuffle(const ReshuffleCardEventRecievedData& reshuffle);
     /// Lets a deck card whose pick was never answered be tapped again.
     void makeDecksTappable();
+    /// Closes the open pile's list. Its button is offered only while the decks are on show.
+    void closePileList();
     /// Hides the decks and the open pile's list.
     void hide();
     void ResetAllGame();

@@ -1,0 +1,130 @@
+#include "table/flow/game_manager.h"
+
+#include <algorithm>
+
+#include "table/texts.h"
+
+namespace rummy {
+
+GameManager::GameManager(const GameParts& parts, SettingButtonController& settings, const FlowRules& rules)
+    : table(parts.table),
+      state(table.state),
+      hand(parts.hand),
+      link(parts.link),
+      display(parts.display),
+      rules(rules),
+      dropRuleDelay(rules.dropRuleDelay),
+      timers(parts.scene.scheduler()),
+      services(parts.services) {
+    parts.scene.bind("ClickOnLeaveButton", [this, &settings] {
+        settings.close();
+        table.confirmations.leaveGamePopUp->show();
+    });
+    parts.scene.bind("ClickOnLeaveNoButton", [this] { table.confirmations.leaveGamePopUp->hide(); });
+    parts.scene.bind("ClickOnLeaveYesButton", [this] { leave(false); });
+    parts.scene.bind("ClickOnExitButton", [this] { leave(true); });
+}
+
+void GameManager::SetDealer(int seatIndex) {
+    if (const auto seat = table.seats.find(seatIndex)) seat->SetPlayerDealer();
+}
+
+void GameManager::CollectBootValueFromUser(const std::vector<int>& seatIndexes) {
+    for (const int seatIndex : seatIndexes) {
+        if (const auto seat = table.seats.find(seatIndex)) seat->CollectBootValueFromUSer();
+    }
+}
+
+void GameManager::leave(bool isLeaveFromScoreBoard) {
+    table.confirmations.leaveGamePopUp->hide();
+    link.requests.leave(isLeaveFromScoreBoard);
+}
+
+const SeatEntry* GameManager::findOwnEntry(const std::vector<SeatEntry>& entries) const {
+    const auto own = std::ranges::find(entries, state.playerUniqueId, &SeatEntry::userId);
+    return own == entries.end() ? nullptr : &*own;
+}
+
+bool GameManager::SetPlayerIndex(const std::vector<SeatEntry>& entries) {
+    if (const auto* own = findOwnEntry(entries)) {
+        state.userSeatIndex = static_cast<int>(own - entries.data());
+        state.playerUniqueNo = own->seatIndex;
+    }
+
+    const auto& views = table.seats.playerList();
+    const auto ownPlace = static_cast<std::size_t>(state.userSeatIndex);
+    for (std::size_t place = 0; place < entries.size(); ++place) {
+        if (place >= views.size() || ownPlace >= views.size()) return false;
+
+        const auto& entry = entries[place];
+        auto& view = *views[(place + views.size() - ownPlace) % views.size()];
+        view.SetUserInformation(entry);
+        if (isOneOf(entry.userStatus, "PLAYING", "DECLAREING")) {
+            view.SetUserView();
+        } else {
+            view.SetDeclairMassage(entry.userStatus);
+        }
+    }
+    if (!views.empty()) views.front()->HideMyPlayerUserName();
+    return true;
+}
+
+void GameManager::showSeatLeft(int seatIndex, bool isBetweenRounds) {
+    const auto seat = table.seats.find(seatIndex);
+    if (!seat) return;
+
+    seat->SetUserInformation({.seatIndex = seatIndex, .userStatus = "PLAYING"});
+    seat->SetDeclairMassage(" LEFT ");
+    if (isBetweenRounds) seat->SetUserView();
+}
+
+void GameManager::showOwnDrop() {
+    withdrawButtons();
+    table.actionBar.showSwitchTable(true);
+    hand.cards.showDropped();
+}
+
+void GameManager::showOwnHandOutOfPlay() {
+    withdrawButtons();
+    hand.cards.showOutOfPlay();
+}
+
+void GameManager::withdrawButtons() {
+    table.actionBar.allButtonHolder->hide();
+    table.gates.closeTable();
+    table.gates.setEachHandCardOpen(false);
+}
+
+void GameManager::showDecks(const CardIds& trumpCard, const CardIds& opendDeck) {
+    table.view.prepareDecks(trumpCard, opendDeck);
+    table.view.SetGamePlayTableCard();
+}
+
+void GameManager::resumeFinish(int seatIndex, int seconds, bool isOwn) {
+    if (const auto seat = table.seats.find(seatIndex)) seat->SetDeclairingMode(seconds);
+    table.gates.closeTable();
+    table.gates.openHand();
+    if (isOwn) offerDeclare();
+}
+
+/// The bar may still be hidden from an earlier round, if the player has missed every turn of this one.
+void GameManager::offerDeclare() {
+    table.actionBar.allButtonHolder->show();
+    table.actionBar.declairButton->show();
+}
+
+void GameManager::ClosedLoaderAfterRejoin() {
+    timers.after("ClosedLoaderAfterRejoin", rules.rejoinLoaderSeconds, [this] { display.loaderOFF(); });
+}
+
+void GameManager::resetRound() {
+    table.view.ResetAllGame();
+    hand.ResetAllGame();
+    table.actionBar.hideButtons();
+    table.confirmations.hideAll();
+    table.gates.openTable();
+    table.seats.scaleOwnSeat(1, 0);
+    state.resetRound();
+}
+
+}  // namespace rummy

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "hand/hand_rules.h"
+#include "protocol/dialect.h"
+#include "table/flow/game_manager.h"
+#include "table/table_rules.h"
+
+namespace rummy {
+
+/// What a variant's table, hand and flow are made with.
+struct Rules {
+    Dialect dialect = Dialect::Pool;
+    TableRules table;
+    HandRules hand;
+    FlowRules flow;
+};
+
+namespace DealRummy {
+Rules rules();
+}
+
+namespace PoolRummy {
+Rules rules();
+}
+
+namespace PointRummy {
+Rules rules();
+}
+
+}  // namespace rummy
