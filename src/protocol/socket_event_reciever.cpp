@@ -1,5 +1,7 @@
 #include "protocol/socket_event_reciever.h"
 
+#include <algorithm>
+
 #include "platform/guarded.h"
 #include "protocol/link_context.h"
 
@@ -19,7 +21,8 @@ void SocketEventReciever::route(Event event, std::function<void()> step) {
 
 void SocketEventReciever::add(Event event, Step step) {
     const auto name = event.in(rules.dialect);
-    if (!name.empty()) routes[std::string(name)].push_back(std::move(step));
+    if (std::ranges::count(eventNames(rules.dialect), name) > 0)
+        routes[std::string(name)].push_back(std::move(step));
 }
 
 void SocketEventReciever::HandleEventResponse(std::string_view jsonString) const {

@@ -26,6 +26,7 @@ public:
     void SetUserDataDeclareInScoreBoard(const DeclareInScoreBoardResponseData& entries);
     /// The foot of a result: a countdown, or the message alone when `timer` is negative.
     void showFooter(int timer, const std::string& message, bool isLeaveBtn);
+    bool isShown() const { return scoreBoardCanvas->layer.value().enabled; }
     void CloseAndResetScoreBoard();
     void ResetAllGame() { CloseAndResetScoreBoard(); }
 
