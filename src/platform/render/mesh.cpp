@@ -11,11 +11,16 @@ namespace {
 /// A multiple of eight, so that the steps meet a rectangle's corners.
 constexpr int kStepsPerTurn = 64;
 
+float inUnitRange(float value) {
+    return std::clamp(value, 0.F, 1.F);
+}
+
+/// SDL refuses a whole call if one of its vertices lies outside the texture.
 SDL_Vertex vertex(Vec2 pixel, Vec2 texture, Color color) {
-    const auto byte = [](float channel) { return Uint8(std::lround(std::clamp(channel, 0.F, 1.F) * 255)); };
+    const auto byte = [](float channel) { return Uint8(std::lround(inUnitRange(channel) * 255)); };
     return {{pixel.x, pixel.y},
             {byte(color.r), byte(color.g), byte(color.b), byte(color.a)},
-            {texture.x, texture.y}};
+            {inUnitRange(texture.x), inUnitRange(texture.y)}};
 }
 
 Rect inShares(const Rect& area, const Sprite& sprite) {
@@ -92,7 +97,8 @@ void addSmoothShape(Mesh& mesh, const Transform& toPixels, const DrawItem& item)
     const auto add = [&](Vec2 pixel, float alpha) {
         const Vec2 share = toShares->apply(pixel);
         const Color color{item.color.r, item.color.g, item.color.b, alpha};
-        mesh.vertices.push_back(vertex(pixel, texture.at({share.x, 1 - share.y}), color));
+        mesh.vertices.push_back(
+            vertex(pixel, texture.at({inUnitRange(share.x), 1 - inUnitRange(share.y)}), color));
     };
 
     std::vector<Vec2> outline = outlineOf(item);

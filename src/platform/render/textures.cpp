@@ -13,7 +13,7 @@ constexpr int kTextPageWidth = 2048;
 constexpr int kTextPageHeight = 1024;
 constexpr Uint32 kClearWhite = 0x00ffffff;
 
-/// Coarser levels would reach past the margins between the atlas's sprites.
+/// Coarser levels would visibly blend the atlas's sprites with their neighbours.
 constexpr int kCoarsestMipLevel = 2;
 /// Leans towards the finer level, which keeps the cards' indices sharp.
 constexpr float kMipBias = -0.5F;

@@ -22,9 +22,11 @@ std::runtime_error missing(std::string_view kind, std::string_view name) {
 
 }  // namespace
 
-Scene::Scene(Stage& stage, std::shared_ptr<const Bundle> bundle, std::string_view name)
+Scene::Scene(Stage& stage, const std::shared_ptr<const Bundle>& bundle, std::string_view name)
+    : Scene(stage, bundle, name, bundle->scene(name)) {}
+
+Scene::Scene(Stage& stage, std::shared_ptr<const Bundle> bundle, std::string_view name, std::string_view text)
     : owner(stage), source(std::move(bundle)), sceneName(name) {
-    const std::string& text = source->scene(name);
     try {
         read(nlohmann::json::parse(text));
     } catch (const std::exception& failure) {

@@ -53,7 +53,9 @@ private:
 class Scene {
 public:
     /// Throws if the bundle has no such scene, or the scene is malformed.
-    Scene(Stage& stage, std::shared_ptr<const Bundle> bundle, std::string_view name);
+    Scene(Stage& stage, const std::shared_ptr<const Bundle>& bundle, std::string_view name);
+    /// From a JSON text of its own, with the bundle's pictures, clips and fonts.
+    Scene(Stage& stage, std::shared_ptr<const Bundle> bundle, std::string_view name, std::string_view text);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
