@@ -1,6 +1,7 @@
-// Small portraits for the seats, drawn on request and served as PNG files.
+// Small portraits for the seats, drawn here and served as PNG files.
 import { deflateSync } from 'node:zlib';
 
+const COUNT = 12;
 const SIZE = 192;
 const BACKDROPS = [0x2f7fb8, 0xc8553d, 0x2a9d8f, 0x8e5ea2, 0xd9972b, 0x4f6d9a, 0xb8486e];
 const SKINS = [0xe0ac82, 0xc68863, 0xa86b47];
@@ -77,10 +78,9 @@ function png(rows) {
   ]);
 }
 
-export const avatarPath = (number) => `/avatars/${number}.png`;
+export const avatarPath = (number) => `/avatars/${number % COUNT}.png`;
 
-export function serveAvatar(request, response) {
-  const number = /^\/avatars\/(\d{1,2})\.png$/.exec(request.url)?.[1];
-  if (number === undefined) response.writeHead(404).end();
-  else response.writeHead(200, { 'Content-Type': 'image/png' }).end(png(paint(Number(number))));
+/** The files by path. They are drawn beforehand, so that a download never delays an answer at a table. */
+export function drawAvatars() {
+  return new Map(Array.from({ length: COUNT }, (_, number) => [avatarPath(number), png(paint(number))]));
 }

@@ -137,7 +137,7 @@ export class Control {
   #steerBot(command) {
     const table = this.#table(command);
     const firstBot = table.contenders.find((player) => player.isBot);
-    const bot = this.#player(table, command.seat ?? firstBot?.seat);
+    const bot = this.#player(table, command.seat ?? must(firstBot, 'no bot is at the table').seat);
     must(bot.isBot && bot.isInGame, `no bot plays in seat ${bot.seat}`);
     if (command.action === 'leave') {
       const isInRound = ['turn', 'betweenTurns', 'showdown'].includes(table.phase);

@@ -1,7 +1,7 @@
 import { once } from 'node:events';
 import { createServer } from 'node:http';
 import { Server } from 'socket.io';
-import { avatarPath, serveAvatar } from './avatars.js';
+import { avatarPath, drawAvatars } from './avatars.js';
 import { Clock } from './clock.js';
 import { Control } from './control.js';
 import { Plans } from './game/plans.js';
@@ -16,7 +16,11 @@ const PING_TIMEOUT_MS = 60_000;
 
 /** Puts the server together and has it listen on loopback. */
 export async function start(options, onBreach) {
-  const http = createServer(serveAvatar).listen(options.port, HOST);
+  const avatars = options.avatars === 'on' ? drawAvatars() : new Map();
+  const http = createServer(({ url }, response) => {
+    if (avatars.has(url)) response.writeHead(200, { 'Content-Type': 'image/png' }).end(avatars.get(url));
+    else response.writeHead(404).end();
+  }).listen(options.port, HOST);
   await once(http, 'listening');
   const { port } = http.address();
 
@@ -28,7 +32,7 @@ export async function start(options, onBreach) {
     plans: new Plans(),
     outbox: new Outbox(options.record),
     breaches: [],
-    avatarOf: (number) => (options.avatars === 'on' ? `http://${HOST}:${port}${avatarPath(number)}` : ''),
+    avatarOf: (number) => (avatars.size > 0 ? `http://${HOST}:${port}${avatarPath(number)}` : ''),
     onPhase: (table) => control.onPhase(table),
     reportBreach(breach) {
       world.breaches.push(breach);

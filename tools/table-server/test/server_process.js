@@ -20,7 +20,7 @@ export async function until(find) {
 
 /** The real program, fast and seeded, steered over its standard input. It ends with the test. */
 export async function startServer(test, options = '') {
-  const child = spawn(process.execPath, [SERVER, ...`--seed 1 --speed 100 ${options}`.trim().split(' ')]);
+  const child = spawn(process.execPath, [SERVER, ...`--seed 1 --speed 100 --avatars off ${options}`.trim().split(' ')]);
   test.after(() => child.stdin.end());
   const breaches = [];
   const waiting = [];
