@@ -62,7 +62,7 @@ void Commands::act(const std::string& verb, std::istream& arguments) {
     if (verb == "up") return module.pointer({Kind::Up, nextPoint(arguments)});
     if (verb == "tap") return tap(restOfLine(arguments));
     if (verb == "pause" || verb == "resume") return module.setPaused(verb == "pause");
-    if (verb == "online" || verb == "offline") return desktop.device.forceReachable(verb == "online");
+    if (verb == "online" || verb == "offline") return desktop.forceReachable(verb == "online");
     if (verb != "wait") return stage(verb, arguments);
     for (auto left = next<double>(arguments); left > 0 && !desktop.isFinished();) left -= frame();
 }

@@ -13,7 +13,7 @@ namespace drive {
 class Commands {
 public:
     Commands(rummy::Desktop& desktop, double speed)
-        : desktop(desktop), module(desktop.module), speed(speed) {}
+        : desktop(desktop), module(desktop.module()), speed(speed) {}
 
     /// Runs the command and at least one frame, and gives the line of JSON that answers it.
     std::string run(const std::string& line);

@@ -49,9 +49,8 @@ Desktop::Desktop(const DesktopOptions& options, std::istream& input,
       standaloneConfiguration(configurationWithoutHost(options, device)),
       host(options.standaloneScene.empty() ? OrvinSDK::DesktopHost(options.configFile, input, std::cout)
                                            : OrvinSDK::DesktopHost("-", standaloneConfiguration, std::cout)),
-      module(services, host, completed(std::move(moduleOptions), options)) {
-    device.setServerAddress(module.launcher().sdkConfig.data.socketDetails.hostURL);
-    lastFrame = nextFrame = Clock::now();
+      ownModule(services, host, completed(std::move(moduleOptions), options)) {
+    device.setServerAddress(ownModule.launcher().sdkConfig.data.socketDetails.hostURL);
 }
 
 void Desktop::waitForFrame() {
@@ -64,15 +63,15 @@ void Desktop::waitForFrame() {
 double Desktop::frame(double speed) {
     const Clock::time_point now = Clock::now();
     const double seconds = std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count() * speed;
-    module.frame(seconds);
+    ownModule.frame(seconds);
 
-    const std::string& problem = module.launcher().problem();
+    const std::string& problem = ownModule.launcher().problem();
     if (!problem.empty() && !std::exchange(hasReportedProblem, true)) std::cerr << problem << '\n';
     return seconds;
 }
 
 int Desktop::exitStatus() {
-    return module.launcher().problem().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return ownModule.launcher().problem().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int runProgram(const std::function<int()>& body) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <chrono>
-#include <iosfwd>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -29,11 +29,13 @@ public:
     bool isFinished() const { return host.isFinished(); }
     int exitStatus();
 
-    platform::DesktopDevice device;
+    Module& module() { return ownModule; }
+    void forceReachable(bool reachable) { device.forceReachable(reachable); }
 
 private:
     using Clock = std::chrono::steady_clock;
 
+    platform::DesktopDevice device;
     platform::FileSettingsStore settings;
     std::unique_ptr<platform::Audio> audio;
     std::unique_ptr<platform::SocketFactory> sockets;
@@ -41,13 +43,10 @@ private:
     platform::Services services{device, settings, *audio, *sockets, *http};
     std::istringstream standaloneConfiguration;
     OrvinSDK::DesktopHost host;
-    Clock::time_point lastFrame;
-    Clock::time_point nextFrame;
+    Module ownModule;
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point nextFrame = lastFrame;
     bool hasReportedProblem = false;
-
-public:
-    /// Last, since it stands on all of the above.
-    Module module;
 };
 
 /// Runs a program's body. What it throws is said on standard error, and is a failure.

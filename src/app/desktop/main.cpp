@@ -50,7 +50,7 @@ bool takeEvents(Module& module, Window& window) {
 int play(const DesktopOptions& options) {
     Window window("Rummy", options.screenSize, Window::Place::OnDisplay);
     Desktop desktop(options, std::cin, platform::makeSdlAudio());
-    Module& module = desktop.module;
+    Module& module = desktop.module();
     while (!desktop.isFinished() && takeEvents(module, window)) {
         desktop.frame();
         if (!module.isPaused()) window.present(buildDrawList(module.stage()));
