@@ -93,6 +93,7 @@ ScoreBoard::ScoreBoard(platform::Scene& scene, Table& table, const BoardRules& r
       scoreBordHeaderSprite(scene.node("scoreBordHeaderSprite")),
       scoreBordClosedButton(scene.node("scoreBordClosedButton")),
       leaveButton(scene.node("leaveButton")),
+      askToLeaveButton(scene.node("askToLeaveButton")),
       scoreBordTableId(scene.node("scoreBordTableId")),
       footerTextObject(scene.node("footerTextObject")),
       scoreBoardDeclarationText(scene.node("scoreBoardDeclarationText")),
@@ -147,8 +148,9 @@ void ScoreBoard::showFooter(int timer, const std::string& message, bool isLeaveB
     } else {
         scoreBoardDeclarationText->setText(message);
     }
+    if (isLeaveBtn) leaveButton->show();
     // The board covers the table's own leave button, and without a countdown nothing may ever close it.
-    if (isLeaveBtn || !rules.serverOffersLeave || !countsDown) leaveButton->show();
+    askToLeaveButton->active = !leaveButton->active && (!rules.serverOffersLeave || !countsDown);
 }
 
 void ScoreBoard::CloseAndResetScoreBoard() {
@@ -161,7 +163,7 @@ void ScoreBoard::clear() {
     countdown.stop();
     jokerHighLight->stopParticles();
     for (const auto& part : {jokerHighLight, footerTextObject, scoreBoardDeclarationText, leaveButton,
-                             splitButtonOnScoreBoard}) {
+                             askToLeaveButton, splitButtonOnScoreBoard}) {
         part->hide();
     }
     for (auto& row : scoreboardUserDetailsList) {

@@ -57,7 +57,9 @@ private:
     platform::NodeRef scoreBoardContent;
     platform::NodeRef scoreBordHeaderSprite;
     platform::NodeRef scoreBordClosedButton;
+    /// The server offers the first, which leaves at once. The second asks, as the table's own does.
     platform::NodeRef leaveButton;
+    platform::NodeRef askToLeaveButton;
     platform::NodeRef scoreBordTableId;
     platform::NodeRef footerTextObject;
     platform::NodeRef scoreBoardDeclarationText;
