@@ -24,6 +24,15 @@ const avatarFrame = sprite(
     `<circle cx="60" cy="60" r="58.5" ${outline('$panelEdge', 1.5)}/>`,
 );
 
+// Marks the seat on turn while its ring is still empty.
+const turnGlow = sprite(
+  180,
+  180,
+  outward('glow', [0.655, '$gold/0'], [0.665, '$goldLight'], [0.69, '$gold/0.75'], [0.82, '$gold/0.22'], '$gold/0') +
+    '<circle cx="90" cy="90" r="90" fill="url(#glow)"/>',
+  { density: 1 },
+);
+
 const turnRing = sprite(120, 120, `<circle cx="60" cy="60" r="54" ${outline('$white', 9)}/>`);
 
 function plate(top, bottom, edge) {
@@ -80,6 +89,7 @@ const winnerCrown = sprite(
 module.exports = {
   avatarDefault,
   avatarFrame,
+  turnGlow,
   turnRing,
   dealerMark,
   chips,
