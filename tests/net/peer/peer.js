@@ -41,7 +41,8 @@ io.on('connection', (socket) => {
   socket.on('parse', (text) => socket.emit('echo', JSON.parse(text), 'second argument'));
   socket.on('repeat', (count) => socket.emit('echo', 'x'.repeat(Number(count))));
   socket.on('binary', () => socket.emit('echo', Buffer.from('42["echo","smuggled"]')));
-  socket.on('note', (text) => console.log(text));
+  // Heard on arrival: socket.io skips the handlers of an event that comes in one read with the goodbye.
+  socket.onAny((event, text) => event === 'note' && console.log(text));
   socket.on('kick', () => socket.disconnect());
   socket.on('cut', () => socket.conn.transport.socket.terminate());
   socket.on('disconnect', (reason) => console.log(reason));
