@@ -14,7 +14,6 @@ namespace {
 namespace log = platform::log;
 namespace tween = platform::tween;
 
-constexpr float kScrollSeconds = 0.2F;
 constexpr float kGrowSeconds = 0.4F;
 constexpr float kRowGrowSeconds = 0.1F;
 constexpr double kJokerDelay = 0.5;
@@ -89,7 +88,6 @@ ScoreBoard::ScoreBoard(platform::Scene& scene, Table& table, const BoardRules& r
       look(scene.values("scoreBoard")),
       scoreBoardCanvas(scene.node("scoreBoardCanvas")),
       scoreBoardPanal(scene.node("scoreBoardPanal")),
-      scoreBoardContent(scene.node("scoreBoardContent")),
       scoreBordHeaderSprite(scene.node("scoreBordHeaderSprite")),
       scoreBordClosedButton(scene.node("scoreBordClosedButton")),
       leaveButton(scene.node("leaveButton")),
@@ -104,6 +102,7 @@ ScoreBoard::ScoreBoard(platform::Scene& scene, Table& table, const BoardRules& r
       scoredBordWildCard(scene.node("scoredBordWildCard")->attach<CardDetailHolder>()),
       countdown(scene.scheduler()),
       timers(scene.scheduler()) {
+    const auto scoreBoardContent = scene.node("scoreBoardContent");
     for (const auto& details : ScoreCardPlayerDetails::makeRows(scene, table.cards, *scoreBoardContent)) {
         scoreboardUserDetailsList.push_back({details, std::nullopt});
     }
@@ -112,7 +111,6 @@ ScoreBoard::ScoreBoard(platform::Scene& scene, Table& table, const BoardRules& r
 
 void ScoreBoard::OpenAndSetScoreBoard(const ScoreBoardEventRecievedData& board, bool isRejoinScoreBoard) {
     clear();
-    tween::move(*scoreBoardContent, {}, kScrollSeconds);
     scoreBordHeaderSprite->setSprite(look.sprite(board.isLastDeal ? "lastDealSprite" : "scorBordSprite"));
     scoreBordClosedButton->active = board.isLastDeal;
     if (!board.isLastDeal) {

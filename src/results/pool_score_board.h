@@ -54,7 +54,6 @@ private:
 
     platform::NodeRef scoreBoardCanvas;
     platform::NodeRef scoreBoardPanal;
-    platform::NodeRef scoreBoardContent;
     platform::NodeRef scoreBordHeaderSprite;
     platform::NodeRef scoreBordClosedButton;
     /// The server offers the first, which leaves at once. The second asks, as the table's own does.
