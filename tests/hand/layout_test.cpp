@@ -35,8 +35,11 @@ TEST_P(Layout, TossGivesEachSeatItsCardAndNamesTheWinner) {
                           .tossWinnerPlayer = {.card = "S_14_0_1", .message = "You won the toss"},
                           .tossDetail = {{"player0", 0, "", "H_3_0_1"}, {"me", 1, "", "S_14_0_1"}}}));
     run(1);
-    EXPECT_EQ(node("seats/S_14_0_1")->position, (node("user0")->position + Vec2{either(105.F, 103.F), 200}));
-    EXPECT_EQ(node("seats/H_3_0_1")->position, (node("user3")->position + Vec2{0, either(-245.F, -200.F)}));
+    const auto offset = [&](const char* card, const char* anchor) {
+        return node(card)->worldPosition() - node(anchor)->worldPosition();
+    };
+    EXPECT_EQ(offset("seats/S_14_0_1", "user0"), (Vec2{either(105.F, 103.F), 200}));
+    EXPECT_EQ(offset("seats/H_3_0_1", "user3"), (Vec2{0, either(-245.F, -200.F)}));
     EXPECT_THAT(facesIn("seats"), testing::UnorderedElementsAre("S_14_0_1", "H_3_0_1"));
     run(0.7);
     EXPECT_TRUE(showsText("You won the toss"));
