@@ -42,8 +42,8 @@ UserData::UserData(const platform::NodeRef& seat, SeatContext& context)
       userDropViewText(seat->find("userDropViewText")),
       chipsToCut(seat->find("chipsToCut")),
       tossCard(seat->find("tossCard")),
-      chipsCollect(context.rules.chipsFlyToPot ? context.scene.node("chipsCollectObject")->worldPosition()
-                                               : Vec2{}),
+      chipsCollect(context.rules.chipsFlyToPot ? context.scene.node("chipsCollectObject")
+                                               : context.scene.root()),
       ring(context.scene, *seat,
            [&context] {
                if (context.state.isMe(context.state.userTurnId)) context.lockLastSecond();
@@ -171,7 +171,7 @@ void UserData::showScore(std::string_view caption, int score) {
 platform::Routine UserData::flyChips() {
     if (!context.rules.chipsFlyToPot) chipsToCut->position = {};
     chipsToCut->show();
-    tween::move(*chipsToCut, chipsToCut->positionAt(chipsCollect), kChipsFlight);
+    tween::move(*chipsToCut, chipsToCut->positionAt(chipsCollect->worldPosition()), kChipsFlight);
     co_await Wait{kChipsFlight};
 
     tween::scale(*chipsToCut, context.rules.chipsSwell, kChipsSwell);

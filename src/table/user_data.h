@@ -88,7 +88,8 @@ private:
     platform::NodeRef userDropViewText;
     platform::NodeRef chipsToCut;
     platform::NodeRef tossCard;
-    platform::Vec2 chipsCollect;
+    /// The pot, or the whole scene for chips that fly to its middle.
+    platform::NodeRef chipsCollect;
 
     TurnRing ring;
     std::unique_ptr<platform::HttpRequest> avatarDownload;

@@ -139,7 +139,7 @@ TEST_P(Reseating, SpreadsThePlayersWhoCame) {
         send("ARRANGE_SEATING", {{"playersCount", table.players}});
         run(0.6);
         EXPECT_EQ(namesAtAnchors(), table.atAnchors) << table.seats << " seats, " << table.players;
-        EXPECT_EQ(seatPart(0, "dealer")->parent()->position, Vec2{});
+        EXPECT_EQ(seatPart(0, "dealer")->parent()->position, scene().prefab("userPrefab").position);
     }
 }
 
