@@ -6,6 +6,13 @@
 #include <fmt/core.h>
 #include <physfs.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// PhysFS 3.0.2 never frees the 128 bytes with which it mounts memory, even after unmounting and ending.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libphysfs";
+}
+#endif
+
 namespace platform {
 namespace {
 
