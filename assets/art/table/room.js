@@ -2,7 +2,7 @@
 'use strict';
 
 const { SUITS, emblem, times } = require('../cards/_card');
-const { blur, downward, frame, outline, outward, sideways, sprite } = require('../_svg');
+const { blur, downward, frame, outline, outward, sideways, sprite, word } = require('../_svg');
 
 const room = sprite(
   192,
@@ -80,6 +80,20 @@ const feltWeave = sprite(
   { density: 0.75 },
 );
 
+// Printed where the hand lies, so it shows between games.
+const feltCrest = sprite(
+  600,
+  150,
+  '<g fill="$goldLight" opacity="0.3">' +
+    Object.values(SUITS)
+      .map((suit, index) => emblem(suit.outline, 225 + 50 * index, 22, 34, ''))
+      .join('') +
+    '<path d="M40 22l150-2v4zM560 22l-150-2v4zM40 142l260-2 260 2-260 2z"/>' +
+    word('RUMMY', 312, 120, 80, 'letter-spacing="24"') +
+    '</g>',
+  { density: 1 },
+);
+
 // The header, and upside down the footer.
 const edgeBar = sprite(
   200,
@@ -97,4 +111,4 @@ const cardSlot = sprite(160, 226, slotShape(0, 'fill="$feltDark/0.55"') + slotSh
   border: 20,
 });
 
-module.exports = { room, table, tableShadow, feltLight, feltWeave, edgeBar, cardSlot };
+module.exports = { room, table, tableShadow, feltLight, feltWeave, feltCrest, edgeBar, cardSlot };
