@@ -47,7 +47,7 @@ module.exports = {
   panelShadow,
   banner,
   inset: box(16, '$panelDark/0.75', '$panelEdge/0.55'),
-  toast: box(32, '$panelDark/0.95', '$gold/0.85'),
+  toast: box(30, '$panelDark/0.95', '$gold/0.85'),
   // These two take their colour from the node.
   rounded: box(14, '$white'),
   disc: sprite(96, 96, '<circle cx="48" cy="48" r="47.5" fill="$white"/>'),
