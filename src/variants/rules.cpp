@@ -1,9 +1,11 @@
 #include "variants/rules.h"
 
+#include "variants/tutorial_rules.h"
+
 namespace rummy {
 
 Rules PoolRummy::rules() {
-    Rules rules{.dialect = Dialect::Pool};
+    Rules rules{.dialect = Dialect::Pool, .tutorial = kTutorialRules};
     rules.table = {
         .seat = {.tableSizes = {2, 3, 4, 5, 6},
                  .logName = "SetUserData",
@@ -77,7 +79,7 @@ Rules DealRummy::rules() {
 }
 
 Rules PointRummy::rules() {
-    Rules rules{.dialect = Dialect::Points};
+    Rules rules{.dialect = Dialect::Points, .tutorial = kTutorialRules};
     rules.table = {
         .seat = {.tableSizes = {2, 4, 6},
                  .logName = "PointRummy_SetUserData",

@@ -4,15 +4,17 @@
 #include "protocol/dialect.h"
 #include "table/flow/game_manager.h"
 #include "table/table_rules.h"
+#include "tutorial/tutorial_rules.h"
 
 namespace rummy {
 
-/// What a variant's table, hand and flow are made with.
+/// What a variant's table, hand, flow and tutorial are made with.
 struct Rules {
     Dialect dialect = Dialect::Pool;
     TableRules table;
     HandRules hand;
     FlowRules flow;
+    TutorialRules tutorial;
 };
 
 namespace DealRummy {

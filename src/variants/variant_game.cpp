@@ -29,10 +29,10 @@ VariantGame::VariantGame(const Launch& launch, Rules variantRules, HandCallbacks
       link(linkContext(), table.state),
       hand(launch.scene, table, link.requests, rules.hand, withLink(std::move(handCallbacks))) {
     panels.bindButtons(link);
-    launch.scene.bind("ClickOnSkipButton", [] {});
 }
 
 void VariantGame::start() {
+    tutorial.emplace(parts(), flow(), rules.tutorial);
     launch.scene.checkBindings();
     addDealRoutes();
     addCardRoutes();
@@ -52,7 +52,7 @@ LinkContext VariantGame::linkContext() {
             readLinkSettings(launch.scene, launch.gameRunOnSDK),
             panels,
             {.resetGame = [this] { resetForNewLink(); },
-             .startTutorial = [this] { link.connection.tutorialEnded(); },
+             .startTutorial = [this] { tutorial.value().FTUEStart(); },
              .paused = [this] { paused(); },
              .OnClickQuite = [this](bool isLowInternet) { launch.launcher.OnClickQuite(isLowInternet); }}};
 }

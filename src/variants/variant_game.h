@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "hand/hand.h"
@@ -8,6 +9,7 @@
 #include "table/flow/game_manager.h"
 #include "table/link_panels.h"
 #include "table/table.h"
+#include "tutorial/ftue_manager.h"
 #include "variants/game.h"
 #include "variants/rules.h"
 
@@ -64,6 +66,9 @@ private:
     HandCallbacks withLink(HandCallbacks callbacks);
     void addDealRoutes();
     void addCardRoutes();
+
+    /// Made by `start`, since it drives the manager that the variant adds.
+    std::optional<FTUEManager> tutorial;
 };
 
 }  // namespace rummy

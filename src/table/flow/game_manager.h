@@ -58,6 +58,8 @@ public:
 
     /// Clears the table for the next game or the next connection.
     virtual void ResetGame() = 0;
+    /// Takes the decks, the hand and its buttons off the table, and forgets the round.
+    void resetRound();
     void cancelClosedLoaderAfterRejoin() { timers.stop("ClosedLoaderAfterRejoin"); }
 
 protected:
@@ -85,9 +87,6 @@ protected:
     void resumeFinish(int seatIndex, int seconds, bool isOwn);
     void offerDeclare();
     void ClosedLoaderAfterRejoin();
-
-    /// Takes the decks, the hand and its buttons off the table, and forgets the round.
-    void resetRound();
 
     Table& table;
     GameState& state;

@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "platform/scene/view.h"
+#include "tutorial/hint_popup.h"
+#include "tutorial/practice_table.h"
+
+namespace rummy {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Names = std::vector<std::string>;
+
+class Script : public testing::TestWithParam<const char*>, public PracticeTable {
+public:
+    Script() : PracticeTable(GetParam()) {}
+
+    /// The hand's cards that are drawn above the dimmer.
+    Names litCards() {
+        Names names;
+        bool isAbove = false;
+        for (const auto& shown : platform::nodesOnShow(*scene().root())) {
+            const auto card = shown.node->as<CardDetailHolder>();
+            if (isAbove && card && card->Mytag == Tag::Player13Card) names.push_back(card->identifier());
+            isAbove |= shown.node->name == "fTUEBlurImg";
+        }
+        return names;
+    }
+
+    /// Taps all over the screen and drags every card, sparing the skip button and what the step waits for.
+    void fidget(const NodeRef& awaited) {
+        const auto isSpared = [&](Vec2 pixel) {
+            return drive::pixelBounds(scene(), *awaited).contains(pixel) ||
+                   drive::pixelBounds(scene(), *node("skipButton")).contains(pixel);
+        };
+        const Vec2 screen = scene().screenSize();
+        for (int x = 40; x < screen.x; x += 90) {
+            for (int y = 40; y < screen.y; y += 90) {
+                const Vec2 pixel{float(x), float(y)};
+                if (!isSpared(pixel)) tapAt(pixel);
+            }
+        }
+        for (const auto& card : cardsIn(*node("MyCards"))) {
+            drag(centreOf(card->node), centreOf(node("OpenCardBg")), 3);
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Script, testing::Values("DealRummy", "PoolRummy", "PointRummy"),
+                         [](const auto& scene) { return scene.param; });
+
+TEST_P(Script, PlaysThePracticeHandToItsEndWithoutTheNetwork) {
+    playTo(3);
+    waitForHand();
+    EXPECT_EQ(textOf("user3/playerUserName"), isPoints() ? "TARVO" : "MELKA");
+    EXPECT_TRUE(isOnShow("user3/dealer"));
+    EXPECT_FALSE(isOnShow("playingOverView"));
+    EXPECT_EQ(litCards().size(), 13U);
+    EXPECT_EQ(textOf("playerScore"), "80");
+
+    playTo(6);
+    EXPECT_EQ(cardsOf("MyCards").back(), "H_10_0");
+    EXPECT_EQ(textOf("playerScore"), "18");
+
+    playTo(7);
+    run(1);
+    EXPECT_THAT(cardsOf("OpenCardBg"), ElementsAre("S_11_0", "H_10_0"));
+    EXPECT_EQ(textOf("playerScore"), "8");
+    EXPECT_TRUE(isOnShow("user3/timer"));
+
+    playTo(8);
+    EXPECT_THAT(cardsOf("OpenCardBg"), ElementsAre("H_10_0", "S_4_0"));
+    EXPECT_FALSE(isOnShow("user3/timer"));
+
+    playTo(13);
+    EXPECT_THAT(cardsOf("finishCardHolder"), ElementsAre("H_4_0"));
+    EXPECT_EQ(textOf("playerScore"), "0");
+    EXPECT_THAT(litCards(), ElementsAre("S_10_0", "S_11_0", "S_12_0", "S_13_0", "S_3_0", "S_5_0", "S_4_0"));
+    EXPECT_EQ(countOnShow("groupGlow"), 2);
+    playTo(14);
+    EXPECT_THAT(litCards(), ElementsAre("H_14_0", "C_6_J_1", "H_3_0"));
+    playTo(15);
+    EXPECT_THAT(litCards(), ElementsAre("H_7_0", "D_7_0", "0_0_0"));
+    EXPECT_EQ(countOnShow("groupGlow"), 1);
+    EXPECT_FALSE(isOnShow("declairButton"));
+
+    playTo(kLastStep);
+    run(4.9);
+    EXPECT_EQ(hint(), "Congratulations, You Won!");
+    EXPECT_THAT(fakes.sockets.links, IsEmpty());
+    EXPECT_THAT(fakes.http.requests, IsEmpty());
+    run(0.2);
+    EXPECT_EQ(fakes.sockets.links.size(), 1U);
+    EXPECT_TRUE(isOnShow("loader"));
+}
+
+TEST_P(Script, OnlyTheAwaitedTapHasAnyEffect) {
+    for (const auto& [waiting, target] : kTaps) {
+        SCOPED_TRACE(target);
+        playTo(waiting);
+        waitForHand();
+        const auto cards = cardsOf("MyCards");
+        const int logged = log.lines.size() - log.errors.size();
+
+        fidget(node(target));
+        EXPECT_EQ(step(), waiting);
+        EXPECT_EQ(cardsOf("MyCards"), cards);
+        EXPECT_EQ(log.lines.size() - log.errors.size(), logged) << log.lines.back();
+        EXPECT_FALSE(isOnShow("finishGamePopUp"));
+    }
+    playTo(kLastStep);
+    EXPECT_THAT(fakes.sockets.links, IsEmpty());
+}
+
+TEST_P(Script, AButtonTappedBeforeItsTurnDoesNothing) {
+    playTo(3);
+    tap("sortButton");
+    EXPECT_TRUE(isOnShow("sortButton"));
+
+    playTo(6);
+    run(0.2);
+    tap("descardButton");
+    tap("finishButton");
+    EXPECT_EQ(step(), 6);
+    EXPECT_FALSE(isOnShow("finishGamePopUp"));
+    playTo(kLastStep);
+    EXPECT_THAT(fakes.sockets.links, IsEmpty());
+}
+
+TEST_P(Script, AHintThatEndsByItselfIsTypedOutFirst) {
+    const std::map<int, std::string> hints{
+        {1, "Welcome to Rummy Game!"},
+        {2, "Let's play a practice match before you Join a real game!"},
+        {7, "Wait for your next turn"},
+        {12, "Great! you have a rummy!"},
+        {14, "And 1 Impure sequence (A joker is used)"},
+        {15, "One Set (Same number of different suit, a joker can be used)"}};
+    for (const auto& [ended, text] : hints) {
+        playTo(ended + 1);
+        EXPECT_EQ(hint(), text);
+    }
+}
+
+TEST_P(Script, StandsStillWhileOfflineAndGoesOnWhereItStood) {
+    playTo(15);
+    fakes.device.reachable = false;
+    ASSERT_TRUE(runUntil([&] { return isOnShow("internetGonePanal"); }, 1.1));
+    const auto frozen = dump();
+    run(30);
+    EXPECT_EQ(dump(), frozen);
+    module().setPaused(true);
+    module().setPaused(false);
+
+    fakes.device.reachable = true;
+    ASSERT_TRUE(runUntil([&] { return !isOnShow("internetGonePanal"); }, 1.1));
+    run(2.5);
+    EXPECT_EQ(step(), 15);
+    playTo(kLastStep);
+    EXPECT_FALSE(isOnShow("loader"));
+    EXPECT_THAT(fakes.sockets.links, IsEmpty());
+}
+
+TEST(TutorialLayout, TheHandIsOnItsTargetAndTheHintCoversNoCardOnAnyScreen) {
+    // Points fits 3:2 by its height, which makes the narrowest table of all.
+    for (const platform::Vec2 screen : {platform::Vec2{1024, 768}, {1620, 1080}, {2400, 1080}}) {
+        for (const char* sceneName : {"PoolRummy", "PointRummy"}) {
+            SCOPED_TRACE(fmt::format("{} {}", sceneName, screen.x));
+            PracticeTable game(sceneName, true, screen);
+            const auto bounds = [&](std::string_view name) {
+                return drive::pixelBounds(game.scene(), *game.node(name));
+            };
+            for (const auto& [waiting, target] : kTaps) {
+                game.playTo(waiting);
+                game.waitForHand();
+                game.run(0.8);
+                EXPECT_TRUE(bounds(target).contains(bounds("ringIMG").centre())) << target;
+                EXPECT_FALSE(bounds(target).intersection(bounds("handImage")).isEmpty()) << target;
+            }
+            EXPECT_GT(bounds("fTUEPopup").min.x, 0);
+            for (const char* cards : {"MyCards", "C_6_0", "ClosedCard", "user3/playerProfilePic"}) {
+                EXPECT_TRUE(bounds("fTUEPopup").intersection(bounds(cards)).isEmpty()) << cards;
+            }
+        }
+    }
+}
+
+TEST(HintPopup, TypesWholeCharactersAndObeysItsMarkers) {
+    support::ModuleDriver game;
+    game.openUnwired("PointRummy");
+    // No step has these numbers, so the scene replaces nothing.
+    const HintRules rules{.texts = {{91, "₹X8!Xno"}, {92, "a8b"}}, .secondsPerCharacter = 1, .heartGap = 2};
+    HintPopup popup(game.scene(), rules);
+    popup.fTUEPopupMove([] {});
+    const auto typedBy = [&](int step, int seconds) {
+        Names shown;
+        popup.SetText(step);
+        for (int second = 0; second < seconds; ++second) {
+            game.run(1);
+            shown.push_back(game.node("fTUEPopupText")->label.value().text);
+        }
+        return shown;
+    };
+
+    EXPECT_THAT(typedBy(91, 7), ElementsAre("₹", "₹  ", "₹  8", "₹  8!", "₹  8!", "₹  8!", "₹  8!"));
+    EXPECT_TRUE(game.isOnShow("heart"));
+    EXPECT_THAT(typedBy(92, 3), ElementsAre("a", "a\n", "a\nb"));
+    EXPECT_FALSE(game.isOnShow("heart"));
+}
+
+}  // namespace
+}  // namespace rummy
