@@ -75,8 +75,9 @@ class Sitting {
     }
   }
 
+  /** `name` is a node's name, or `parent/child`. */
   untilShown(name) {
-    const isNamed = (node) => node.path.split('/').includes(name);
+    const isNamed = (node) => `/${node.path}/`.includes(`/${name}/`);
     return this.until(name, async () => (await this.drive('dump')).nodes.some(isNamed));
   }
 
