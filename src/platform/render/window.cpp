@@ -22,37 +22,36 @@ T* made(T* thing) {
     return thing;
 }
 
-class VideoSystem {
-public:
-    explicit VideoSystem(Window::Place place) {
-        if (place == Window::Place::OffScreen) {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-            // Nobody reads events off screen, so a signal must not be turned into one.
-            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw failure("There is no display");
-
-        // Finding no display, SDL falls back by itself to a driver that shows nothing.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-        if ((driver == "offscreen" || driver == "dummy") && (!asked || !*asked)) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error(
-                "There is no display. Set SDL_VIDEODRIVER=offscreen to run without one.");
-        }
+/// Video stays on until the process ends.
+void startVideo(Window::Place place) {
+    if (place == Window::Place::OffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads events off screen, so a signal must not be turned into one.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw failure("There is no display");
+
+    // Finding no display, SDL falls back by itself to a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && (!asked || !*asked)) {
+        throw std::runtime_error("There is no display. Set SDL_VIDEODRIVER=offscreen to run without one.");
+    }
+    // This keeps the graphics driver loaded. Unloaded with its window, it would leak what it holds.
+    SDL_GL_LoadLibrary(nullptr);
+}
+
+SDL_Window* openWindow(const std::string& title, Vec2 size, Window::Place place) {
+    startVideo(place);
+    return made(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
+                                 int(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
 
 }  // namespace
 
 struct Window::Video {
     Video(const std::string& title, Vec2 size, Place place)
-        : system(place),
-          window(made(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       int(size.x), int(size.y),
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)),
-                 SDL_DestroyWindow),
+        : window(openWindow(title, size, place), SDL_DestroyWindow),
           target(made(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer) {
     }
 
@@ -62,7 +61,6 @@ struct Window::Video {
         return size;
     }
 
-    VideoSystem system;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target;
     Renderer renderer{*target};
