@@ -11,6 +11,9 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libphysfs";
 }
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace platform {
