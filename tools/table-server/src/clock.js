@@ -59,3 +59,49 @@ export class Clock {
     );
   }
 }
+
+/** Game time that passes only when it is told to, so that a test can keep it in step with a client's virtual clock. */
+export class ManualClock {
+  isPaused = false;
+  #now = 0;
+  /** The earliest first. */
+  #timers = [];
+
+  /** Null if nothing will happen by itself. */
+  get secondsToNextTimer() {
+    return this.isPaused || this.#timers.length === 0 ? null : this.#timers[0].due - this.#now;
+  }
+
+  now() {
+    return this.#now;
+  }
+
+  after(seconds, action) {
+    const timer = { due: this.#now + seconds, action };
+    this.#timers.push(timer);
+    this.#timers.sort((a, b) => a.due - b.due);
+    return timer;
+  }
+
+  cancel(timer) {
+    this.#timers = this.#timers.filter((other) => other !== timer);
+  }
+
+  pause() {
+    this.isPaused = true;
+  }
+
+  resume() {
+    this.isPaused = false;
+  }
+
+  advance(seconds) {
+    const end = this.#now + seconds;
+    while (!this.isPaused && this.#timers[0]?.due <= end) {
+      const { due, action } = this.#timers.shift();
+      this.#now = due;
+      action();
+    }
+    if (!this.isPaused) this.#now = end;
+  }
+}

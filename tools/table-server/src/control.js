@@ -94,6 +94,13 @@ export class Control {
       else this.#world.clock.pause();
     },
     resume: () => this.#world.clock.resume(),
+    advance: (command) => {
+      const { clock, options } = this.#world;
+      must(options.clock === 'manual', 'the clock runs by itself');
+      must(command.seconds >= 0, 'time only goes forward');
+      clock.advance(command.seconds);
+      return { ...this.#state(command), secondsToNextTimer: clock.secondsToNextTimer };
+    },
     cut: (command) => this.#link(command).cut(),
     stall: (command) => {
       this.#link(command).isStalled = true;

@@ -22,6 +22,7 @@ const OPTIONS = {
   port: { read: whole(0), fallback: 0 },
   seed: { read: whole(0), fallback: Date.now() % 2 ** 32 },
   speed: { read: number(0.01), fallback: 1 },
+  clock: { read: oneOf('real', 'manual'), fallback: 'real' },
   record: { read: String },
   avatars: { read: oneOf('on', 'off'), fallback: 'on' },
 

@@ -2,7 +2,7 @@ import { once } from 'node:events';
 import { createServer } from 'node:http';
 import { Server } from 'socket.io';
 import { avatarPath, drawAvatars } from './avatars.js';
-import { Clock } from './clock.js';
+import { Clock, ManualClock } from './clock.js';
 import { Control } from './control.js';
 import { Plans } from './game/plans.js';
 import { Lobby } from './lobby.js';
@@ -27,7 +27,7 @@ export async function start(options, onBreach) {
   // What the lobby, the links and the tables share.
   const world = {
     options,
-    clock: new Clock(options.speed),
+    clock: options.clock === 'manual' ? new ManualClock() : new Clock(options.speed),
     random: new Random(options.seed),
     plans: new Plans(),
     outbox: new Outbox(options.record),

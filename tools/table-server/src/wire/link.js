@@ -21,7 +21,10 @@ export class Link {
     this.#socket = socket;
     this.#lobby = lobby;
     this.#world = world;
-    socket.onAny((event, argument, acknowledge) => this.#receive(event, argument, acknowledge));
+    socket.onAny((event, argument, acknowledge) => {
+      if (event === 'FLUSH' && world.options.clock === 'manual') acknowledge('');
+      else this.#receive(event, argument, acknowledge);
+    });
     socket.on('disconnect', () => {
       if (this.account?.link === this) this.account.link = null;
     });
