@@ -53,11 +53,14 @@ public:
     }
 
     /// Starts the module on whatever `host` holds, and runs no frame.
-    void start() { running.emplace(fakes.services, host, options); }
+    void start() { running.emplace(*services, host, options); }
+    /// Ends the module, for a fixture whose services would not outlive it otherwise.
+    void stop() { running.reset(); }
 
     void frame(double seconds = kFrame) {
         fakes.device.now += seconds;
         module().frame(seconds);
+        if (afterFrame) afterFrame();
     }
 
     void run(double seconds) {
@@ -116,7 +119,9 @@ public:
     LogCapture log;
     FakeServices fakes;
     FakeHost host;
-    /// A test may change these two before it launches.
+    std::function<void()> afterFrame;
+    /// A test may change these three before it launches.
+    platform::Services* services = &fakes.services;
     rummy::ModuleOptions options{.skipsSplash = true};
     nlohmann::json configuration = defaultConfiguration();
 

@@ -95,13 +95,16 @@ export class ManualClock {
     this.isPaused = false;
   }
 
+  /** Returns how many timers ran. */
   advance(seconds) {
     const end = this.#now + seconds;
-    while (!this.isPaused && this.#timers[0]?.due <= end) {
+    let count = 0;
+    for (; !this.isPaused && this.#timers[0]?.due <= end; count++) {
       const { due, action } = this.#timers.shift();
       this.#now = due;
       action();
     }
     if (!this.isPaused) this.#now = end;
+    return count;
   }
 }

@@ -98,8 +98,8 @@ export class Control {
       const { clock, options } = this.#world;
       must(options.clock === 'manual', 'the clock runs by itself');
       must(command.seconds >= 0, 'time only goes forward');
-      clock.advance(command.seconds);
-      return { ...this.#state(command), secondsToNextTimer: clock.secondsToNextTimer };
+      const timersRun = clock.advance(command.seconds);
+      return { ...this.#state(command), timersRun, secondsToNextTimer: clock.secondsToNextTimer };
     },
     cut: (command) => this.#link(command).cut(),
     stall: (command) => {
