@@ -22,7 +22,7 @@ void cutAndComeBack(Sitting& sitting) {
 }
 
 TEST_P(LostLink, ComesBackInEveryPhaseOfARoundThatThePlayerWins) {
-    Sitting sitting(GetParam(), 6, "--players 4 --toss bot --bots-drop never");
+    Sitting sitting(GetParam(), 6, "--players 4 --seat 1 --toss bot --bots-drop never");
     Player player(sitting);
     sitting.order("stack", {{"hand", "winning"}});
     sitting.open();
@@ -73,6 +73,18 @@ TEST_P(LostLink, ComesBackInEveryPhaseOfRoundsThatThePlayerLoses) {
     sitting.awaitPhase("showdown");
     cutAndComeBack(sitting);
     player.playUntilPhase("scoreboard");
+    player.playNextTurn();
+}
+
+TEST_P(LostLink, ComesBackWhileTheDeckIsShuffled) {
+    Sitting sitting(GetParam(), 2);
+    Player player(sitting);
+    sitting.order("stack", {{"closedCount", 2}});
+    sitting.open();
+    player.playUntilPhase("reshuffle");
+    player.playUntilPhase("turn");
+    player.playUntilPhase("reshuffle");
+    cutAndComeBack(sitting);
     player.playNextTurn();
 }
 
@@ -140,7 +152,7 @@ TEST_P(LostLink, AGameThatIsCutStalledAndPausedAtRandomKeepsTheSeat) {
     const Truth& truth = sitting.truth();
     sitting.configuration["data"]["lobbyData"]["gameModeName"] = "201";
     sitting.open();
-    sitting.awaitPhase("waiting");
+    player.playUntilPhase("countdown");
 
     for (int mishap = 0; mishap < 16; ++mishap) {
         const double end = sitting.now() + sitting.chance(0, 6);

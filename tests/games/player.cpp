@@ -30,7 +30,7 @@ void Player::step() {
     } else if (truth().phase == "over") {
         sitting.wait(1);
         sitting.tapSoon("serverCommonPopupButton0");
-        sitting.awaitPhase("waiting");
+        sitting.await("a new table", [this] { return truth().phase != "over"; });
     } else {
         sitting.wait(kGlance);
     }
@@ -119,6 +119,7 @@ void Player::discard(const std::string& card) {
 
 void Player::arrange() {
     for (const auto& group : sitting.order("hint").at("groups").get<Groups>()) {
+        if (group.size() < 2) continue;
         select(group);
         sitting.tapSoon("groupButton");
         expectServer("the group", [&] { return std::ranges::is_permutation(truth().groups.front(), group); });

@@ -21,6 +21,7 @@ public:
             gesture();
             if (happens(0.3)) gesture();
             if (isHeld) sitting.order("release");
+            if (happens(0.01) && sitting.truth().isConnected) loseLink();
             if (happens(0.5)) sitting.wait(sitting.chance(0, 0.6));
         }
     }
@@ -39,6 +40,18 @@ public:
 
 private:
     bool happens(double share) { return sitting.chance(0, 1) < share; }
+
+    void loseLink() {
+        const int signUps = sitting.truth().signUps;
+        sitting.order("cut");
+        sitting.await(
+            "a new link",
+            [&] {
+                gesture();
+                return sitting.truth().signUps > signUps;
+            },
+            10);
+    }
 
     void gesture() {
         const Vec2 from = somewhere();

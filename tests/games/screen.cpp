@@ -86,6 +86,45 @@ Difference compareNames(const Scene& scene, const Truth& truth) {
     return std::nullopt;
 }
 
+std::string describeSeat(const std::string& name, bool isDealer, bool isOnTurn, bool isOut) {
+    return name + (isDealer ? " (dealer)" : "") + (isOnTurn ? " (on turn)" : "") + (isOut ? " (out)" : "");
+}
+
+/// The seats from the own one round the table, which is the order of play.
+Difference compareSeats(const Scene& scene, const Truth& truth) {
+    std::vector<std::string> shown;
+    for (const auto& anchor : scene.node("seats")->children()) {
+        for (const auto& seat : anchor->children()) {
+            const auto shows = [&](const char* part) { return seat->find(part)->isOnShow(); };
+            const auto name =
+                shows("playerUserName") ? seat->find("playerUserName")->textLayout()->shown : "";
+            shown.push_back(describeSeat(name, shows("dealer"), shows("timer"), shows("userDropView")));
+        }
+    }
+
+    std::vector<std::string> seated(std::max(shown.size(), truth.players.size()));
+    for (int seat = 0; const SeatedPlayer& player : truth.players) {
+        const bool isNamed = player.isBot && player.status != "left";
+        seated[seat] = describeSeat(isNamed ? player.name : "", seat == truth.dealerSeat,
+                                    seat == truth.turnSeat, player.status != "playing");
+        ++seat;
+    }
+    std::ranges::rotate(seated, seated.begin() + truth.seat);
+    return compare("The seats", shown, seated);
+}
+
+/// During a turn nothing of the lobby, the last round or the last game may be left over.
+Difference findLeftover(const Scene& scene, const Truth& truth) {
+    for (const char* name : {"waitingAnotherPlayerPanal", "serverCenterToast", "commonTimerPopup",
+                             "scoreBoardPanal", "splitPopUpCanvas", "serverCommonPopup", "declairButton",
+                             "winnerAnimation", "dashBordPanal", "fTUEBlurImg", "handImage"}) {
+        if (findShown(scene, name)) return fmt::format("{} is left over", name);
+    }
+    if (truth.status != "watching" && findShown(scene, "commonPopUpWatching"))
+        return "The player seems to watch";
+    return std::nullopt;
+}
+
 Difference compareWallet(const Scene& scene, const Truth& truth) {
     const std::string text = scene.node("wallatAmount")->textLayout()->shown;
     const double shown = std::stod(text.substr(rummy::rupees("").size()));
@@ -124,6 +163,10 @@ Difference findDifference(const Scene& scene, const Truth& truth) {
     }
     if (Difference difference = compareNames(scene, truth)) return difference;
     if (Difference difference = compareWallet(scene, truth)) return difference;
+    if (truth.phase == "turn") {
+        if (Difference difference = compareSeats(scene, truth)) return difference;
+        if (Difference difference = findLeftover(scene, truth)) return difference;
+    }
     return truth.round > 0 && !truth.isBoardShown ? compareCards(scene, truth) : std::nullopt;
 }
 

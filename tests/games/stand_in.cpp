@@ -8,9 +8,10 @@ namespace games {
 using nlohmann::json;
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeatedPlayer, name, status, isBot, score)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Truth, isOwnTurn, isBoardShown, round, turnCount, signUps,
-                                                refusals, wallet, phase, status, tableId, wildCard, openTop,
-                                                finishCard, groups, players)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Truth, isConnected, isOwnTurn, isBoardShown, round, turnCount,
+                                                seat, turnSeat, dealerSeat, signUps, refusals, wallet, phase,
+                                                status, tableId, wildCard, openTop, finishCard, groups,
+                                                players)
 
 namespace {
 

@@ -21,10 +21,14 @@ struct SeatedPlayer {
 
 /// What is true at the server. Its README describes the members.
 struct Truth {
+    bool isConnected = false;
     bool isOwnTurn = false;
     bool isBoardShown = false;
     int round = 0;
     int turnCount = 0;
+    int seat = 0;
+    int turnSeat = 0;
+    int dealerSeat = 0;
     int signUps = 0;
     int refusals = 0;
     double wallet = 0;

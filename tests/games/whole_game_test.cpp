@@ -77,8 +77,7 @@ TEST_P(WholeGame, RunsFromTheLaunchThroughThreeRoundsToTheHostsResultText) {
     EXPECT_EQ(truth.status, "won");
     const std::string firstWildCard = truth.wildCard;
 
-    // A bot wins the second, after another has declared wrongly and the closed deck has run out.
-    sitting.order("stack", {{"closedCount", 2}});
+    // A bot wins the second, after another has declared wrongly.
     sitting.awaitPhase("deal");
     sitting.order("bot", {{"action", "declareWrongly"}});
     player.playUntilOwnTurn();
@@ -96,6 +95,51 @@ TEST_P(WholeGame, RunsFromTheLaunchThroughThreeRoundsToTheHostsResultText) {
     EXPECT_THAT(sitting.host.results, ElementsAre(kResultText));
     EXPECT_EQ(truth.refusals, 0);
     EXPECT_EQ(truth.signUps, GetParam().hasRounds ? 1 : 3) << "The link was lost on the way";
+}
+
+TEST_P(WholeGame, AFirstTimePlayerFollowsThePointingHandAndThenWinsARealRound) {
+    Sitting sitting(GetParam(), 2);
+    Player player(sitting);
+    sitting.configuration["data"]["lobbyData"]["IsFTUE"] = true;
+    sitting.order("stack", {{"hand", "winning"}});
+    sitting.open();
+    for (int tap = 0; tap < 8; ++tap) {
+        sitting.awaitShown("handImage", 30);
+        sitting.wait(0.5);
+        sitting.tap(sitting.node("handImage")->parent()->parent());
+    }
+    EXPECT_EQ(sitting.truth().signUps, 0);
+    sitting.awaitNewLink(0);
+
+    player.playUntilPhase("scoreboard");
+    EXPECT_EQ(sitting.truth().status, "won");
+    player.playUntilOwnTurn();
+    player.leave();
+    EXPECT_THAT(sitting.host.results, ElementsAre(kResultText));
+}
+
+TEST_P(WholeGame, GoesOnWhileOthersLeaveAndTheOwnTimeRunsOut) {
+    Sitting sitting(GetParam(), 6, "--turn-timer 5 --extra-timer 3 --bots-drop never --toss human");
+    Player player(sitting);
+    const Truth& truth = sitting.truth();
+    sitting.open();
+    player.playUntilPhase("countdown");
+    sitting.order("bot", {{"action", "leave"}, {"seat", (truth.seat + 1 + seed() % 5) % 6}});
+
+    // The server discards for a player who has picked, and passes over one who has not.
+    player.playUntilOwnTurn();
+    player.step();
+    sitting.awaitPhase("betweenTurns");
+    player.playUntilOwnTurn();
+    sitting.order("bot", {{"action", "leave"}});
+    sitting.await(
+        "the next turn", [&] { return !truth.isOwnTurn; }, 10);
+    sitting.order("bot", {{"action", "leave"}, {"seat", truth.turnSeat}});
+    player.playNextTurn();
+
+    sitting.order("bot", {{"action", "win"}});
+    player.playUntilPhase("scoreboard");
+    player.playNextTurn();
 }
 
 TEST_P(WholeGame, AStandaloneRunPicksATableAndPlaysAtIt) {

@@ -22,6 +22,7 @@ function describeTable(table) {
     secondsLeft: table.secondsLeft,
     round: round?.number ?? 0,
     turnCount: round?.turnCount ?? 0,
+    dealerSeat: round?.dealer.seat ?? -1,
     turnSeat: onTurn?.seat ?? -1,
     isOwnTurn: onTurn === human,
     wildCard: round?.wildCard ?? '',
