@@ -96,7 +96,7 @@ void CardAnswers::GetResponseEndDragEvent(const EndDragEventRecievedData& answer
 
 void CardAnswers::GetResponeShowOpenDeskCardEvent(const ShowOpenDeskCardEventRecievedData& answer) {
     if (rules.listsForOwnIdOnly && !state.isMe(answer.userId)) return;
-    table.view.pileList.open(table.view.pile.topFirst(answer.opendDeck), rules.listScrollSeconds);
+    table.view.openPileList(answer.opendDeck, rules.listScrollSeconds);
 }
 
 void CardAnswers::GetResponseFinishbuttonClick(const FinishButtonClickEventRecievedData& answer) {
@@ -234,6 +234,7 @@ CardRef CardAnswers::takeFromSeat(int seatIndex, const std::string& identifier) 
 void CardAnswers::discardOwn(const DiscardButtonClickEventRecievedData& answer,
                              const std::string& identifier) {
     const bool wasAsked = std::exchange(state.discardButtonClick, false);
+    state.isOpenDeskOrClosedDeskClickIsActive = false;
     if (rules.discardLocksTable) table.header.leaveTableButtonOff();
     showScore(answer.totalPoints);
 

@@ -184,6 +184,9 @@ void CardControler::layOutGroups(const std::vector<Card>& groups) {
 
 void CardControler::placeCard(CardDetailHolder& card, const std::string& identifier, float x) const {
     table.cards.SetCardSprite(card, identifier);
+    // The card may be under the finger, and its drag then goes on from here.
+    card.selectCardPose = {x, 0};
+    card.endDragEventPointerDownGroupNo = card.groupNo;
     card.selectedMark->hide();
     card.node->layer.reset();
     if (rules.layout.opensEachCard) card.node->gateOpen = true;

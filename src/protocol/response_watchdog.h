@@ -14,7 +14,7 @@ public:
     void IsNotGetResponse();
     /// Disarms it: an answer came.
     void IsGetResponse();
-    /// Disarms it because the link that owed the answer is gone.
+    /// Disarms it because the link or the round that owed the answer is gone.
     void cancel() { timers.stopAll(); }
 
 private:

@@ -24,6 +24,7 @@ ActionBar::ActionBar(platform::Scene& scene, const GameState& state, const DeckR
       state(state),
       rules(rules),
       my13CardHolder(scene.node("MyCards")),
+      finishCardHolder(scene.node("finishCardHolder")),
       dropYesButton(scene.node("dropYesButton")),
       switchTableButton(rules.hasSwitchTable ? scene.node("switchTableButton") : platform::NodeRef()),
       timers(scene.scheduler()) {}
@@ -55,7 +56,9 @@ void ActionBar::SetDropButton(bool isYourTurn) {
     log::info("{} || SetDropButton || SetDropButton{}  || Table State {}", rules.logName, cardsInHand(),
               tableState);
     if (rules.dropsOnOwnTurnOnly) dropYesButton->active = isYourTurn;
-    dropButton->active = !state.isRoundEnding() && cardsInHand() == kHandSize;
+    // The rule runs some time after a turn starts, and that turn's finish may have come by then.
+    const bool isRoundEnding = state.isRoundEnding() || finishCardHolder->childCount() > 0;
+    dropButton->active = !isRoundEnding && cardsInHand() == kHandSize;
 }
 
 void ActionBar::followSelectionSoon() {

@@ -38,6 +38,7 @@ private:
     const GameState& state;
     const DeckRules& rules;
     platform::NodeRef my13CardHolder;
+    platform::NodeRef finishCardHolder;
     platform::NodeRef dropYesButton;
     platform::NodeRef switchTableButton;
     platform::Timers timers;

@@ -59,7 +59,6 @@ void TableContoller::SetPlayerScore(int score) {
 }
 
 void TableContoller::shuffle(const ReshuffleCardEventRecievedData& reshuffle) {
-    endShuffle();
     hide();
     // The pile is rebuilt now, out of sight, so that a move made during the shuffle is not undone after it.
     pile.SetOpenCard(reshuffle.opendDeck);
@@ -72,17 +71,21 @@ void TableContoller::makeDecksTappable() {
     pile.makeTappable();
 }
 
+void TableContoller::openPileList(const CardIds& opendDeck, float scrollSeconds) {
+    if (tableCard->active) pileList.open(pile.topFirst(opendDeck), scrollSeconds);
+}
+
 void TableContoller::closePileList() {
     if (tableCard->active) pileList.ClickOnOpenDeskCardListClose();
 }
 
 void TableContoller::hide() {
+    endShuffle();
     tableCard->hide();
     pileList.hide();
 }
 
 void TableContoller::ResetAllGame() {
-    endShuffle();
     closedDeskHolder->destroyChildren();
     finishCardHolder->destroyChildren();
     pile.clear();

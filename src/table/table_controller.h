@@ -28,9 +28,10 @@ public:
     void shuffle(const ReshuffleCardEventRecievedData& reshuffle);
     /// Lets a deck card whose pick was never answered be tapped again.
     void makeDecksTappable();
-    /// Closes the open pile's list. Its button is offered only while the decks are on show.
+    /// The open pile's list, and its buttons, are there only while the decks are on show.
+    void openPileList(const CardIds& opendDeck, float scrollSeconds);
     void closePileList();
-    /// Hides the decks and the open pile's list.
+    /// Hides the decks and the open pile's list, and ends a reshuffle that would bring them back.
     void hide();
     void ResetAllGame();
 

@@ -104,7 +104,6 @@ void FTUEManager::clearPracticeTable() {
     table.seats.removeViews();
     table.state = stateBeforePractice;
     table.view.SetPlayerScore(0);
-    table.actionBar.allButtonHolder->show();
     table.header.leaveTableButtonOn();
 }
 

@@ -122,8 +122,22 @@ TEST_P(Rejoin, APlayerWhoHasYetToDeclareMay) {
     EXPECT_TRUE(canReach("MyCards"));
 }
 
+TEST_P(Rejoin, HavingDroppedTheRoundBeforeDoesNotCostTheDeclaration) {
+    rejoin(either("DROP_TABLE_ROUND", "DROP"), 2);
+    link().cut();
+    ASSERT_TRUE(runUntil([&] { return fakes.sockets.links.size() == 2; }));
+    acknowledgeSignUp();
+    rejoinIntoFinish(0);
+    postDeclaration(0, true);
+    frame();
+    EXPECT_TRUE(canReach("declairButton"));
+}
+
 TEST_P(Rejoin, TheWinnerIsNotAskedToDeclareAgain) {
     rejoinIntoDeclarations(ownSeat, 2);
+    EXPECT_FALSE(isOnShow("declairButton"));
+    postDeclaration(2, true);
+    frame();
     EXPECT_FALSE(isOnShow("declairButton"));
 }
 

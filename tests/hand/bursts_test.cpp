@@ -142,5 +142,34 @@ TEST_P(Bursts, AFinishThatIsJudgedInFlightOffersNoDeclaration) {
     EXPECT_EQ(topOfPile(), "C_2_0_1");
 }
 
+TEST_P(Bursts, AFinishOnTheHeelsOfItsTurnLeavesNoDrop) {
+    startOwnTurn();
+    postTurn(2);
+    postFinish(2, "C_9_0_1", {});
+    run(1);
+    EXPECT_FALSE(isOnShow("dropButton"));
+}
+
+TEST_P(Bursts, ExtraTimeAllowsNoSecondPick) {
+    startOwnTurn();
+    pick("C_2_0_1");
+    postTurn(ownSeat, 15, true);
+    postDiscard(ownSeat, {kFirstOpenCard, "C_2_0_1"}, dealtWith());
+    run(0.8);
+    tap("ClosedCard");
+    EXPECT_THAT(requests("PICK_CARD_FROM_CLOSE_DECK"), testing::SizeIs(1));
+}
+
+TEST_P(Bursts, LateAnswersBringNothingBackToAClearedTable) {
+    startOwnTurn();
+    post("RESUFFAL_CARD", {{"opendDeck", {kFirstOpenCard}}});
+    post(either("SCORE_BORAD", "WINNER"), Json::object());
+    post("SHOW_OPENDECK_CARDS", {{"userId", "me"}});
+    run(0.1);
+    EXPECT_FALSE(isOnShow("descardedCardObject"));
+    run(2);
+    EXPECT_FALSE(isOnShow("tableCard"));
+}
+
 }  // namespace
 }  // namespace support

@@ -161,6 +161,15 @@ TEST_P(Playing, DragEndsIfAnAnswerGivesItsCardAnotherFace) {
     EXPECT_EQ(handOnShow(), reversed[0].group);
 }
 
+TEST_P(Playing, ADragThatOutlivesALayoutNamesItsCardsNewGroup) {
+    const Vec2 from = pixelOf(node("MyCards/H_8_0_1"));
+    press(from);
+    moveTo(from + Vec2{0, -200});
+    splitHandAfter(3);
+    release(from + Vec2{0, -200});
+    EXPECT_EQ(request("END_DRAG")["cards"], only("H_8_0_1", 1));
+}
+
 TEST_P(Playing, TakesBackTheCardThatWasToBeFinished) {
     pick(kPicked);
     select("H_7_0_1");

@@ -104,13 +104,7 @@ void GameManager::resumeFinish(int seatIndex, int seconds, bool isOwn) {
     if (const auto seat = table.seats.find(seatIndex)) seat->SetDeclairingMode(seconds);
     table.gates.closeTable();
     table.gates.openHand();
-    if (isOwn) offerDeclare();
-}
-
-/// The bar may still be hidden from an earlier round, if the player has missed every turn of this one.
-void GameManager::offerDeclare() {
-    table.actionBar.allButtonHolder->show();
-    table.actionBar.declairButton->show();
+    if (isOwn) table.actionBar.declairButton->show();
 }
 
 void GameManager::ClosedLoaderAfterRejoin() {
@@ -121,10 +115,13 @@ void GameManager::resetRound() {
     table.view.ResetAllGame();
     hand.ResetAllGame();
     table.actionBar.hideButtons();
+    // A player who rejoins may have to declare before any turn has brought the bar back.
+    table.actionBar.allButtonHolder->show();
     table.confirmations.hideAll();
     table.gates.openTable();
     table.seats.scaleOwnSeat(1, 0);
     state.resetRound();
+    link.watchdog.cancel();
 }
 
 }  // namespace rummy

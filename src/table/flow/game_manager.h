@@ -85,7 +85,6 @@ protected:
     void showDecks(const CardIds& trumpCard, const CardIds& opendDeck);
     /// Brings back the countdown of a player who has finished and not yet declared.
     void resumeFinish(int seatIndex, int seconds, bool isOwn);
-    void offerDeclare();
     void ClosedLoaderAfterRejoin();
 
     Table& table;

@@ -74,7 +74,7 @@ void GameManager::acceptDeclaration(const DeclairButtonClickEventRecievedData& a
         table.actionBar.declairButton->hide();
         withdrawButtons();
     } else if (!state.isOutOfRound()) {
-        offerDeclare();
+        table.actionBar.declairButton->show();
     }
 }
 

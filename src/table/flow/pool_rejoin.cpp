@@ -125,10 +125,10 @@ void GameManager::restoreDeclarations(const RejoinEventRecivedData& rejoin) {
     const auto& waiting = rejoin.otherPlayerDeclares;
     if (std::ranges::count(waiting, rejoin.selfPlayerDetails.seatIndex, &StartDeclarTimerUser::seatIndex) >
         0) {
-        offerDeclare();
+        table.actionBar.declairButton->show();
         table.gates.openHand();
     } else {
-        table.actionBar.declairButton->hide();
+        withdrawButtons();
     }
 }
 
