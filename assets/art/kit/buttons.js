@@ -8,8 +8,6 @@ const TONES = {
   Danger: { top: '$danger', bottom: '#9e1f21', lip: '#560e10', edge: '$dangerLight' },
   Gold: { top: '$goldLight', bottom: '#e0a52e', lip: '#7d5410', edge: '$white' },
   Neutral: { top: '#38596a', bottom: '$panelLight', lip: '$panelDark', edge: '#9cc0d0' },
-  // Takes its colour from the node.
-  Plain: { top: '$white', bottom: '#c8c8c8', lip: '#686868', edge: '$white' },
 };
 
 function face({ top, bottom, lip, edge }) {
@@ -18,7 +16,7 @@ function face({ top, bottom, lip, edge }) {
     72,
     92,
     downward('face', top, bottom) +
-      downward('edge', edge, [0.5, `${bottom}`]) +
+      downward('edge', edge, [0.5, bottom]) +
       blur('soft', 2) +
       frame(4, 10, 64, 78, 22)(0, 'fill="$black/0.5" filter="url(#soft)"') +
       frame(4, 8, 64, 76, 22)(0, `fill="${lip}"`) +

@@ -84,7 +84,7 @@ const feltWeave = sprite(
 const feltCrest = sprite(
   600,
   150,
-  '<g fill="$goldLight" opacity="0.3">' +
+  '<g fill="$feltDark" opacity="0.26">' +
     Object.values(SUITS)
       .map((suit, index) => emblem(suit.outline, 225 + 50 * index, 22, 34, ''))
       .join('') +
