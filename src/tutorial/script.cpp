@@ -27,7 +27,7 @@ constexpr int kTurnSeconds = 30;
 
 // Two players sit down.
 Routine FTUEManager::STAPE1() {
-    table.state.playerUniqueId = practice::kOwnId;
+    table.state.playerUniqueId = std::string(practice::kOwnId);
     table.seats.TableSetting(kPlayers, kPlayers);
     ownSeat().SetUserInformation({.username = std::string(rules.ownName), .seatIndex = practice::kOwnSeat});
     opponentSeat().SetUserInformation(
