@@ -1,5 +1,6 @@
 #include "hand/all_button_controller.h"
 
+#include "platform/guarded.h"
 #include "table/card_identifier.h"
 
 namespace rummy {
@@ -74,11 +75,13 @@ void AllButtonController::ClickOnSortButton() {
 }
 
 void AllButtonController::ClickOnGroupButton() {
-    std::vector<HeldCard> cards;
-    for (const auto& card : state.clickCardList) {
-        if (card) cards.push_back(heldCard(*card, table.view));
-    }
-    if (!cards.empty()) requests.group(cards);
+    platform::guardedAs(fmt::format(" {} || ClickOnGroupButton ", rules.answers.logName), [this] {
+        std::vector<HeldCard> cards;
+        for (const auto& card : state.clickCardList) {
+            if (card) cards.push_back(heldCard(*card, table.view));
+        }
+        if (!cards.empty()) requests.group(cards);
+    });
 }
 
 void AllButtonController::ClickOnYesButton() {

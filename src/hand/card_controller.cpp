@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/log.h"
+#include "protocol/link_context.h"
 
 namespace rummy {
 namespace {
@@ -106,7 +106,7 @@ void CardControler::clear() {
 }
 
 void CardControler::ResetAllGame() {
-    platform::log::info("Card destroy");
+    logLine(rules.layout.resetLogLine);
     table.gates.closeHand();
     table.state.groupCount = 1;
     labels.groupTypeGamobjectHolder->setScale(1);

@@ -101,12 +101,15 @@ CardRef CardDragAndDrop::stillDragged() {
     return {};
 }
 
-void CardDragAndDrop::OnDragPlayCard(CardDetailHolder& card) const {
+CardDragAndDrop::Neighbours CardDragAndDrop::DefineNextAndPreviousCard(CardDetailHolder& card) const {
     const auto cards = hand.my13CardList();
     const auto place = std::ranges::find(cards, CardRef(&card));
-    const auto nextCard = place + 1 == cards.end() ? CardRef() : *(place + 1);
-    const auto previousCard = place == cards.begin() ? CardRef() : *(place - 1);
+    return {.nextCard = place + 1 == cards.end() ? CardRef() : *(place + 1),
+            .previousCard = place == cards.begin() ? CardRef() : *(place - 1)};
+}
 
+void CardDragAndDrop::OnDragPlayCard(CardDetailHolder& card) const {
+    const auto [nextCard, previousCard] = DefineNextAndPreviousCard(card);
     const auto hasPassed = [&](const CardRef& neighbour, float direction) {
         if (!neighbour) return false;
         const auto offset = card.node->position - neighbour->node->position;
@@ -135,23 +138,32 @@ void CardDragAndDrop::drop(const CardRef& card, const PointerEvent& event) {
         event.under == table.view.pile.openCardHolder || (below && below->Mytag == Tag::OpenCard);
     const bool isOnFinishSlot = event.under == table.view.finishTarget;
     const bool mayLeaveHand = state.isMyturn && hasPicked() && !state.discardButtonClick;
-    if (!mayLeaveHand || !(isOnPile || isOnFinishSlot)) {
-        table.gates.closeHand();
-        buttons.sendEndDrag(*card);
-        return;
-    }
-
-    state.select(card);
-    if (rules.dropLocksInput) {
-        state.isCardOnDrag = true;
-        table.gates.closeHand();
-        if (isOnPile) table.gates.closeTable();
-    }
-    if (isOnPile) {
-        buttons.ClickOnDesCardButton();
-    } else {
+    if (mayLeaveHand && isOnPile) {
+        AutoDisCard(card);
+    } else if (mayLeaveHand && isOnFinishSlot) {
+        selectDropped(card);
         buttons.ClickOnFinishButton();
+    } else {
+        MyCard(*card);
     }
+}
+
+void CardDragAndDrop::AutoDisCard(const CardRef& card) {
+    selectDropped(card);
+    if (rules.dropLocksInput) table.gates.closeTable();
+    buttons.ClickOnDesCardButton();
+}
+
+void CardDragAndDrop::MyCard(const CardDetailHolder& card) {
+    table.gates.closeHand();
+    buttons.sendEndDrag(card);
+}
+
+void CardDragAndDrop::selectDropped(const CardRef& card) {
+    state.select(card);
+    if (!rules.dropLocksInput) return;
+    state.isCardOnDrag = true;
+    table.gates.closeHand();
 }
 
 /// A card that is still on its way up or down is left alone.

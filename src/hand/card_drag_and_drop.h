@@ -21,11 +21,21 @@ public:
     void OnPointerClick(const platform::PointerEvent& event) override;
 
 private:
+    struct Neighbours {
+        CardRef nextCard;
+        CardRef previousCard;
+    };
+
     CardRef cardUnder(const platform::PointerEvent& event) const;
     CardRef stillDragged();
+    Neighbours DefineNextAndPreviousCard(CardDetailHolder& card) const;
     void OnDragPlayCard(CardDetailHolder& card) const;
     void swapWith(CardDetailHolder& card, CardDetailHolder& neighbour, float direction) const;
     void drop(const CardRef& card, const platform::PointerEvent& event);
+    /// A card dropped on the open pile is discarded; one that stays in the hand has its new place sent.
+    void AutoDisCard(const CardRef& card);
+    void MyCard(const CardDetailHolder& card);
+    void selectDropped(const CardRef& card);
 
     void liftOrLower(const CardRef& card);
     void tapDeck(CardDetailHolder& card);

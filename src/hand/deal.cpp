@@ -25,7 +25,7 @@ void CardControler::CardSpradeAnimation(const ProvidedCardRecievedData& deal) {
     table.state.groupCount = 1;
     FindSpaceBetweenCards(dealtCount());
     table.view.hide();
-    table.view.prepareDecks(deal.trumpCard, deal.opendDeck);
+    table.view.prepareDecks(deal.trumpCard, deal.opendDeck, deal.closedDeck);
     timers.start("deal", dealCards());
 }
 

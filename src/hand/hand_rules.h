@@ -22,6 +22,7 @@ struct LayoutRules {
     double reopenDelay = 0;
     /// Where a rejoined hand's first card starts, from the holder's middle or, spanning it, from its left.
     float rejoinStartX = 0;
+    std::string_view resetLogLine;
 };
 
 struct DealTimes {
@@ -51,6 +52,8 @@ struct TossRules {
     double step = 0;
     /// Whether a new toss stops the one before.
     bool restarts = false;
+    /// Written for each card that is taken off the table.
+    std::string_view destroyedLogLine;
 };
 
 struct InputRules {

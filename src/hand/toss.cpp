@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "protocol/link_context.h"
+
 namespace rummy {
 namespace {
 
@@ -86,7 +88,10 @@ void Toss::TossCardWinner(const TossWinnerData& winner) {
 }
 
 void Toss::destroyCards() {
-    for (const auto& card : std::exchange(tossCardList, {})) card.destroy();
+    for (const auto& card : std::exchange(tossCardList, {})) {
+        if (card) logLine(rules.destroyedLogLine, card->identifier());
+        card.destroy();
+    }
 }
 
 }  // namespace rummy

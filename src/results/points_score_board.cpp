@@ -71,12 +71,7 @@ void ScoreBoard::ClickOnScoreBoardClosedButton() {
 }
 
 void ScoreBoard::ProfileReset() {
-    for (const auto& seat : table.seats.playerList()) {
-        seat->node->setScale(1);
-        seat->DealerOFF();
-        seat->ProfileHideOFF();
-        seat->ChipsGamObjectInActive();
-    }
+    for (const auto& seat : table.seats.playerList()) seat->MyProfileReset();
 }
 
 void ScoreBoard::ScoreBoardWinnerAnimetion() {

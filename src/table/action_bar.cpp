@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "protocol/link_context.h"
 
 namespace rummy {
 namespace {
@@ -30,20 +31,22 @@ ActionBar::ActionBar(platform::Scene& scene, const GameState& state, const DeckR
       timers(scene.scheduler()) {}
 
 void ActionBar::SetGroupButton() {
-    log::info("{} || SetGroupButton", rules.logName);
+    log::info("{} || SetGroupButton", rules.log.name);
     groupButton->active = state.selectCardCount > 1;
 }
 
 void ActionBar::SetSortButton() {
-    log::info("{} || SetSortButton || pointRummyCardControler.groupCount{}", rules.logName, state.groupCount);
+    logLine(rules.log.sortRule, state.groupCount);
     sortButton->active = state.groupCount == 1;
 }
 
 void ActionBar::SetDiscardAndFinishButton() {
-    log::info(
-        "{} || SetDiscardAndFinishButton || SetFinish And DiscardButton || CardCount {} || Select Card{}",
-        rules.logName, cardsInHand(), state.selectCardCount);
-    const bool offered = cardsInHand() == kHandSize + 1 && state.selectCardCount == 1;
+    const bool hasPicked = cardsInHand() == kHandSize + 1;
+    const bool offered = hasPicked && state.selectCardCount == 1;
+    logLine(rules.log.discardRule, cardsInHand(), state.selectCardCount);
+    if (hasPicked) logLine(rules.log.discardRuleAfterPick, cardsInHand());
+    if (offered) logLine(rules.log.discardOffered, state.selectCardCount);
+
     descardButton->active = offered;
     finishButton->active = offered;
 }
@@ -51,10 +54,8 @@ void ActionBar::SetDiscardAndFinishButton() {
 void ActionBar::SetDropButton(bool isYourTurn) {
     if (std::ranges::count(rules.dropTableSizes, state.maxPlayerCount) == 0) return;
 
-    const auto tableState =
-        state.tableState == TableState::GAMESTART ? nameOf(state.poolTableState) : nameOf(state.tableState);
-    log::info("{} || SetDropButton || SetDropButton{}  || Table State {}", rules.logName, cardsInHand(),
-              tableState);
+    logLine(rules.log.dropTableSize, state.maxPlayerCount);
+    logLine(rules.log.dropRule, cardsInHand(), nameOf(state.poolTableState), nameOf(state.tableState));
     if (rules.dropsOnOwnTurnOnly) dropYesButton->active = isYourTurn;
     // The rule runs some time after a turn starts, and that turn's finish may have come by then.
     const bool isRoundEnding = state.isRoundEnding() || finishCardHolder->childCount() > 0;

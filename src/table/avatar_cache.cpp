@@ -1,7 +1,7 @@
 #include "table/avatar_cache.h"
 
-#include "platform/log.h"
 #include "platform/scene/scene.h"
+#include "protocol/link_context.h"
 
 namespace rummy {
 namespace {
@@ -20,12 +20,13 @@ std::unique_ptr<platform::HttpRequest> AvatarCache::GetTexture(
     const std::string& url, std::function<void(platform::SpriteRef)> show) {
     return http.get(url, kAvatarLimits, [this, url, show = std::move(show)](const auto& response) {
         if (response.result != platform::HttpResponse::Result::Success) {
-            platform::log::info("GetTexture || {}", response.error);
+            logLine(log.avatarFailed, response.error);
         } else if (const auto picture = platform::decodePicture(url, response.body)) {
+            logLine(log.avatarMade, response.body.size(), url);
             userProfilePicList.emplace(url, picture);
             show(picture);
         } else {
-            platform::log::info("GetTexture || The download is no picture that can be shown");
+            logLine(log.avatarFailed, "The download is no picture that can be shown");
         }
     });
 }

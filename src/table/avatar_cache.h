@@ -7,13 +7,14 @@
 
 #include "platform/net/http_client.h"
 #include "platform/scene/widgets.h"
+#include "table/table_log_lines.h"
 
 namespace rummy {
 
 /// The players' pictures by address, each kept once it has been downloaded.
 class AvatarCache {
 public:
-    explicit AvatarCache(platform::HttpClient& http) : http(http) {}
+    AvatarCache(platform::HttpClient& http, const SeatLogLines& log) : http(http), log(log) {}
 
     /// The picture, if it has been downloaded before.
     platform::SpriteRef find(const std::string& url) const;
@@ -23,6 +24,7 @@ public:
 
 private:
     platform::HttpClient& http;
+    const SeatLogLines& log;
     std::map<std::string, platform::SpriteRef> userProfilePicList;
 };
 

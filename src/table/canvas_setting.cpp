@@ -35,12 +35,15 @@ void SetMatchRatio(platform::Scene& scene, float fitsWidthBelow) {
 
 float TableCardSize(const platform::Scene& scene) {
     const auto& band = bandFor(aspectRatio(scene));
-    platform::log::info("Screen Width : {}  Screen Height : {}", scene.screenSize().x, scene.screenSize().y);
-    platform::log::info("scaleFactor scaleFactor {} => {}", band.logText, aspectRatio(scene));
-
     scene.node("groupTypeGamobjectHolder")->position = {0, band.labelsY};
     scene.node("MyCards")->position = {0, band.handY};
     return band.cardScale;
+}
+
+void logScreenShape(const platform::Scene& scene) {
+    const float ratio = aspectRatio(scene);
+    platform::log::info("Screen Width : {}  Screen Height : {}", scene.screenSize().x, scene.screenSize().y);
+    platform::log::info("scaleFactor scaleFactor {} => {}", bandFor(ratio).logText, ratio);
 }
 
 }  // namespace rummy::CanvasSetting

@@ -11,4 +11,6 @@ void SetMatchRatio(platform::Scene& scene, float fitsWidthBelow);
 /// Places the hand and its labels for the screen's shape, and gives the scale of the hand's cards.
 float TableCardSize(const platform::Scene& scene);
 
+void logScreenShape(const platform::Scene& scene);
+
 }  // namespace rummy::CanvasSetting

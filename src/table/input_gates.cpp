@@ -4,12 +4,12 @@ namespace rummy {
 
 InputGates::InputGates(platform::Scene& scene, const GameState& state)
     : state(state),
-      my13CardHolder(scene.node("MyCards")),
-      tableCard(scene.node("tableCard")),
+      my13CardHolderCanvasGroup(scene.node("MyCards")),
+      tableCardsHolderCanvasGroup(scene.node("tableCard")),
       timers(scene.scheduler()) {}
 
 void InputGates::setEachHandCardOpen(bool open) {
-    for (const auto& card : cardsIn(*my13CardHolder)) card->node->gateOpen = open;
+    for (const auto& card : cardsIn(*my13CardHolderCanvasGroup)) card->node->gateOpen = open;
 }
 
 void InputGates::RaycastOn(double delay) {

@@ -11,10 +11,10 @@ class InputGates {
 public:
     InputGates(platform::Scene& scene, const GameState& state);
 
-    void openHand() { my13CardHolder->gateOpen = true; }
-    void closeHand() { my13CardHolder->gateOpen = false; }
-    void openTable() { tableCard->gateOpen = true; }
-    void closeTable() { tableCard->gateOpen = false; }
+    void openHand() { my13CardHolderCanvasGroup->gateOpen = true; }
+    void closeHand() { my13CardHolderCanvasGroup->gateOpen = false; }
+    void openTable() { tableCardsHolderCanvasGroup->gateOpen = true; }
+    void closeTable() { tableCardsHolderCanvasGroup->gateOpen = false; }
     /// The gate that each card of the hand has of its own.
     void setEachHandCardOpen(bool open);
 
@@ -24,8 +24,9 @@ public:
 
 private:
     const GameState& state;
-    platform::NodeRef my13CardHolder;
-    platform::NodeRef tableCard;
+    /// The holders of the hand and of the decks, each of which is its own gate.
+    platform::NodeRef my13CardHolderCanvasGroup;
+    platform::NodeRef tableCardsHolderCanvasGroup;
     platform::Timers timers;
 };
 

@@ -19,7 +19,7 @@ OpenPile::OpenPile(const platform::Scene& scene, const CardMaker& cards, const D
 }
 
 void OpenPile::SetOpenCard(const CardIds& opendDeck) {
-    platform::log::info("{} || SetOpenCard", rules.logName);
+    platform::log::info("{} || SetOpenCard", rules.log.name);
     clear();
     remember(opendDeck);
     showTopCards(rules.buildsWholePile ? identifiers.size() : kCardsKept);

@@ -1,10 +1,11 @@
 #include "table/seat_layout.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
 
+#include "platform/guarded.h"
 #include "platform/log.h"
+#include "protocol/link_context.h"
 
 namespace rummy {
 namespace {
@@ -26,7 +27,7 @@ std::vector<int> anchorsFor(int seats) {
 SeatLayout::SeatLayout(const platform::Scene& scene, GameState& state, const SeatRules& rules,
                        platform::HttpClient& http, std::function<void()> lockLastSecond)
     : state(state),
-      context{scene, state, rules, AvatarCache(http), std::move(lockLastSecond)},
+      context{scene, state, rules, AvatarCache(http, rules.log), std::move(lockLastSecond)},
       userPrefab(scene.prefab("userPrefab")) {
     for (int anchor = 0; anchor < kMaxSeats; ++anchor)
         user.push_back(scene.node(fmt::format("user{}", anchor)));
@@ -39,17 +40,14 @@ SeatLayout::~SeatLayout() {
 }
 
 void SeatLayout::TableSetting(int count, int currentPlayerCount) {
-    log::info("=====================  TableSetting{}", count);
+    logLine(context.rules.log.layOut, count);
     removeViews();
     state.maxPlayerCount = count;
     state.playerCount = currentPlayerCount;
 
     const bool isLaidOut = std::ranges::count(context.rules.tableSizes, currentPlayerCount) > 0;
     activeSeatsList = isLaidOut ? anchorsFor(currentPlayerCount) : std::vector<int>();
-    for (const int anchor : activeSeatsList) {
-        views.push_back(user[anchor]->instantiate(userPrefab)->attach<UserData>(context));
-        views.back()->SetTossCardPosition(anchor);
-    }
+    platform::guardedAs("Table setting", [this] { makeViews(); });
 }
 
 void SeatLayout::ResetTableBeforeLockIn(int seatIndex) {
@@ -57,15 +55,12 @@ void SeatLayout::ResetTableBeforeLockIn(int seatIndex) {
     const auto emptied = std::ranges::find(views, find(seatIndex));
     if (emptied == views.end() || emptied == views.begin()) return;
 
-    const std::int64_t from = emptied - views.begin();
-    const std::int64_t last = std::ssize(views) - 1;
+    const std::int64_t position = emptied - views.begin();
     if (state.playerUniqueNo < seatIndex) {
-        const auto to = std::clamp(from + state.maxPlayerCount - 1 - seatIndex, from, last);
-        std::rotate(emptied, emptied + 1, views.begin() + to + 1);
+        Swipe(position, std::int64_t{state.maxPlayerCount} - 1 - seatIndex);
     } else {
         if (uniqueNoForResetTableProfile > 0) --uniqueNoForResetTableProfile;
-        const auto to = std::clamp<std::int64_t>(from - seatIndex, 1, from);
-        std::rotate(views.begin() + to, emptied, emptied + 1);
+        ReSwipe(position, seatIndex);
     }
 }
 
@@ -111,6 +106,29 @@ SeatRef SeatLayout::find(int seatIndex) const {
 
 void SeatLayout::scaleOwnSeat(float scale, float seconds) {
     if (!views.empty()) tween::scale(*views.front()->node, scale, seconds);
+}
+
+void SeatLayout::makeViews() {
+    const auto& lines = context.rules.log;
+    const bool logsSlots =
+        state.playerCount >= lines.tossSlotFromSeats && state.playerCount <= lines.tossSlotToSeats;
+    for (const int anchor : activeSeatsList) {
+        views.push_back(user[anchor]->instantiate(userPrefab)->attach<UserData>(context));
+        views.back()->SetTossCardPosition(anchor);
+        if (logsSlots) logLine(lines.tossSlot, anchor);
+    }
+}
+
+void SeatLayout::Swipe(std::int64_t position, std::int64_t places) {
+    for (; places > 0 && position + 1 < std::ssize(views); --places, ++position) {
+        std::swap(views[position], views[position + 1]);
+        const auto& passed = *views[position];
+        log::info("swip player =>{}user name{}", passed.playerSeatIndex.value_or(-1), passed.shownName());
+    }
+}
+
+void SeatLayout::ReSwipe(std::int64_t position, std::int64_t places) {
+    for (; places > 0 && position > 1; --places, --position) std::swap(views[position], views[position - 1]);
 }
 
 void SeatLayout::moveToAnchors(const std::vector<int>& targets) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -42,6 +42,11 @@ public:
     int uniqueNoForResetTableProfile = 0;
 
 private:
+    void makeViews();
+    /// These move a view through the list, away from the own seat or toward it. Neither displaces the own
+    /// view.
+    void Swipe(std::int64_t position, std::int64_t places);
+    void ReSwipe(std::int64_t position, std::int64_t places);
     void moveToAnchors(const std::vector<int>& targets);
 
     GameState& state;

@@ -14,6 +14,7 @@ Table::Table(platform::Scene& scene, const platform::Services& services, const T
       seats(scene, state, rules.seat, services.http, [this] { lockLastSecond(); }),
       audio(scene, services, rules.dealSoundRestarts) {
     CanvasSetting::SetMatchRatio(scene, rules.fitsWidthBelow);
+    if (rules.logsScreenShape) CanvasSetting::logScreenShape(scene);
     state.cardScale = CanvasSetting::TableCardSize(scene);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/log.h"
+#include "protocol/link_context.h"
 #include "table/texts.h"
 
 namespace rummy {
@@ -35,20 +36,21 @@ TableContoller::TableContoller(platform::Scene& scene, const CardMaker& cards, c
       wildCardHolder(scene.node("wildCardHolder")->attach<CardDetailHolder>()),
       timers(scene.scheduler()) {}
 
-void TableContoller::prepareDecks(const CardIds& trumpCard, const CardIds& opendDeck) {
+void TableContoller::prepareDecks(const CardIds& trumpCard, const CardIds& opendDeck,
+                                  const CardIds& closedDeck) {
     SetWildCardSprite(trumpCard);
-    SetClosedCard();
+    SetClosedCard(closedDeck);
     pile.SetOpenCard(opendDeck);
 }
 
 void TableContoller::SetGamePlayTableCard() {
-    log::info("{} || SetGamePlayTableCard ", rules.logName);
+    logLine(rules.log.decksShown);
     tableCard->show();
     pileList.ClickOnOpenDeskCardListClose();
 }
 
 void TableContoller::SetFinishCard(const CardIds& finishDeck) {
-    log::info("{} || SetFinishCard", rules.logName);
+    log::info("{} || SetFinishCard", rules.log.name);
     finishCardHolder->destroyChildren();
     if (finishDeck.empty()) return;
     cards.SetCardSprite(*cards.make(*finishCardHolder, Tag::FinishCard), finishDeck.front());
@@ -63,7 +65,7 @@ void TableContoller::shuffle(const ReshuffleCardEventRecievedData& reshuffle) {
     // The pile is rebuilt now, out of sight, so that a move made during the shuffle is not undone after it.
     pile.SetOpenCard(reshuffle.opendDeck);
     deckHolder->show();
-    timers.start("Cardsprade", Cardsprade());
+    timers.start("Cardsprade", Cardsprade(reshuffle.closedDeck));
 }
 
 void TableContoller::makeDecksTappable() {
@@ -93,18 +95,19 @@ void TableContoller::ResetAllGame() {
 }
 
 void TableContoller::SetWildCardSprite(const CardIds& trumpCard) {
-    log::info("{} || SetWildCardSprite", rules.logName);
+    log::info("{} || SetWildCardSprite", rules.log.name);
     cards.SetCardSprite(*wildCardHolder, firstOf(trumpCard));
 }
 
-void TableContoller::SetClosedCard() {
-    log::info("{} || SetClosedCard", rules.logName);
+void TableContoller::SetClosedCard(const CardIds& closedDeck) {
+    log::info("{} || SetClosedCard", rules.log.name);
+    logLine(rules.log.closedDeckSize, closedDeck.size());
     closedDeskHolder->destroyChildren();
     closedDeckCard = cards.make(*closedDeskHolder, Tag::CloseCard);
     stackLook = closedDeskHolder->instantiate(fakeCardPrefab);
 }
 
-platform::Routine TableContoller::Cardsprade() {
+platform::Routine TableContoller::Cardsprade(CardIds closedDeck) {
     const std::array halves{deckHolder->instantiate(fakeCardPrefab), deckHolder->instantiate(fakeCardPrefab)};
     tween::move(*halves[0], {kHalfDeckOffset, 0}, kCutSeconds);
     tween::move(*halves[1], {-kHalfDeckOffset, 0}, kCutSeconds);
@@ -118,7 +121,11 @@ platform::Routine TableContoller::Cardsprade() {
     for (const auto& half : halves) half.destroy();
 
     co_await Wait{kShuffleFlight};
-    SetClosedCard();
+    SetTableCard(closedDeck);
+}
+
+void TableContoller::SetTableCard(const CardIds& closedDeck) {
+    SetClosedCard(closedDeck);
     SetGamePlayTableCard();
     endShuffle();
 }

@@ -18,7 +18,7 @@ public:
     TableContoller(platform::Scene& scene, const CardMaker& cards, const DeckRules& rules);
 
     /// Lays the decks out without showing them. Answers can then act on them while the deal still plays.
-    void prepareDecks(const CardIds& trumpCard, const CardIds& opendDeck);
+    void prepareDecks(const CardIds& trumpCard, const CardIds& opendDeck, const CardIds& closedDeck);
     /// Shows the decks that were prepared.
     void SetGamePlayTableCard();
     void SetFinishCard(const CardIds& finishDeck);
@@ -50,8 +50,10 @@ public:
 
 private:
     void SetWildCardSprite(const CardIds& trumpCard);
-    void SetClosedCard();
-    platform::Routine Cardsprade();
+    void SetClosedCard(const CardIds& closedDeck);
+    platform::Routine Cardsprade(CardIds closedDeck);
+    /// Brings the decks back when the reshuffle ends.
+    void SetTableCard(const CardIds& closedDeck);
     void endShuffle();
 
     const CardMaker& cards;

@@ -4,14 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "table/table_log_lines.h"
+
 /// What sets one variant's table apart from another's. Times are seconds.
 namespace rummy {
 
 struct SeatRules {
     /// The numbers of seats that can be laid out.
     std::vector<int> tableSizes;
-    /// What the log calls a seat view.
-    std::string_view logName;
+    SeatLogLines log;
     bool showsScore = false;
     /// The word shown for a status. Any other status is shown as it was sent.
     std::map<std::string_view, std::string_view> statusWords;
@@ -29,8 +30,7 @@ struct SeatRules {
 };
 
 struct DeckRules {
-    /// What the log calls the table view.
-    std::string_view logName;
+    DeckLogLines log;
     /// The end of the server's lists at which the open pile's top card stands.
     bool topCardFirst = false;
     /// Whether a rebuilt pile has an object for every card, or for the top two.
@@ -49,6 +49,7 @@ struct TableRules {
     float fitsWidthBelow = 1;
     /// Whether a new deal silences the sound of the one before.
     bool dealSoundRestarts = false;
+    bool logsScreenShape = false;
 };
 
 }  // namespace rummy

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "platform/guarded.h"
 #include "platform/log.h"
+#include "protocol/link_context.h"
 #include "table/texts.h"
 
 namespace rummy {
@@ -53,12 +55,13 @@ UserData::UserData(const platform::NodeRef& seat, SeatContext& context)
 }
 
 void UserData::SetUserInformation(const SeatEntry& player) {
-    log::info(" {} || SetUserInformation || SetUserName And UserProfile", context.rules.logName);
+    log::info(" {} || SetUserInformation || SetUserName And UserProfile", context.rules.log.name);
     if (!isOneOf(player.userStatus, "LEFT", "LOST")) showName(player.username);
     playerUserName->setText(shorten(player.username, kNameLength));
+    logLine(context.rules.log.score, player.gameScore);
     showScore("SCORE : ", player.gameScore);
     playerSeatIndex = player.seatIndex;
-    showAvatar(player.profilePicture);
+    platform::guardedAs(context.rules.log.fillFailed, [&] { showAvatar(player.profilePicture); });
 }
 
 void UserData::SetPlayerResultScore(int gameScore) {
@@ -76,21 +79,21 @@ void UserData::SetTossCardPosition(int slot) {
 }
 
 void UserData::setPLayerTurn(const TurnTime& time) {
-    log::info(" {} || setPLayerTurn || User turn Setup{} _isSecondaryTimer{}", context.rules.logName,
+    log::info(" {} || setPLayerTurn || User turn Setup{} _isSecondaryTimer{}", context.rules.log.name,
               time.turnTimer, log::flag(time.isSecondaryTimer));
-    log::info("{} || setPLayerTurn || totaltimer{}", context.rules.logName, time.totalTurnTime);
-    blurImage->show();
+    logLine(context.rules.log.ringTotal, time.totalTurnTime);
+    ProfileHideON();
     ring.start(time);
 }
 
 void UserData::SetPlayerTurnStop() {
-    blurImage->hide();
+    ProfileHideOFF();
     ring.stop();
 }
 
 void UserData::SetDeclairingMode(int time) {
     const auto& rules = context.rules;
-    log::info(" {} || SetDeclairingMode || Declaring Mode Set  {}", rules.logName, time);
+    log::info(" {} || SetDeclairingMode || Declaring Mode Set  {}", rules.log.name, time);
     if (playerSeatIndex == context.state.playerUniqueNo) {
         tween::scale(*node, rules.declaringScale, kDeclareGrowSeconds);
     }
@@ -102,7 +105,7 @@ void UserData::SetDeclairMassage(const std::string& status) {
     const auto known = context.rules.statusWords.find(status);
     const bool isKnown = known != context.rules.statusWords.end();
     const std::string word(isKnown ? known->second : status);
-    log::info(" {} || SetDeclairedMode || Massage  {}", context.rules.logName, word);
+    logLine(context.rules.log.status, status, word);
 
     ring.hide();
     if (isKnown && word == "LEFT") {
@@ -120,13 +123,21 @@ void UserData::SetDropView(const std::string& word) {
 }
 
 void UserData::SetUserView() {
+    logLine(context.rules.log.normalView);
     userDropView->hide();
     winnerAnimation->hide();
-    if (context.rules.normalViewClearsDimmer) blurImage->hide();
+    if (context.rules.normalViewClearsDimmer) ProfileHideOFF();
+}
+
+void UserData::MyProfileReset() {
+    node->setScale(1);
+    DealerOFF();
+    ProfileHideOFF();
+    ChipsGamObjectInActive();
 }
 
 void UserData::CollectBootValueFromUSer() {
-    log::info(" {} || CollectBootValueFromUSer", context.rules.logName);
+    log::info(" {} || CollectBootValueFromUSer", context.rules.log.name);
     timers.stop("ChipsGamObjectInActive");
     timers.start("ChipsGamObjectInActive", flyChips());
 }
@@ -136,6 +147,8 @@ void UserData::ChipsGamObjectInActive() {
     chipsToCut->hide();
     chipsToCut->position = {};
     chipsToCut->setScale(1);
+    logLine(context.rules.log.chipsPutAway, node->name, chipsToCut->name, chipsToCut->position.x,
+            chipsToCut->position.y);
     timers.stop("ChipsGamObjectInActive");
 }
 
@@ -153,12 +166,14 @@ void UserData::showName(const std::string& name) {
 void UserData::showAvatar(const std::string& url) {
     avatarDownload.reset();
     if (url.empty()) {
-        log::info("{} ||GetTexture||  URL NOT FOUND   ", context.rules.logName);
+        const auto& lines = context.rules.log;
+        log::write(lines.noAvatarLevel, fmt::format("{} ||GetTexture||  URL NOT FOUND   ", lines.name));
         playerProfilePic->setSprite(defaultSprite);
     } else if (auto picture = context.avatars.find(url)) {
         playerProfilePic->setSprite(std::move(picture));
     } else {
         avatarDownload = context.avatars.GetTexture(url, [this](platform::SpriteRef downloaded) {
+            logLine(context.rules.log.avatarShown);
             playerProfilePic->setSprite(std::move(downloaded));
         });
     }

@@ -44,6 +44,7 @@ public:
     /// Gives the seat the look of the player's own.
     void HideMyPlayerUserName();
     void SetTossCardPosition(int slot);
+    const std::string& shownName() const { return playerUserName->label.value().text; }
 
     void setPLayerTurn(const TurnTime& time);
     void SetPlayerTurnStop();
@@ -58,7 +59,11 @@ public:
 
     void SetPlayerDealer() { dealer->show(); }
     void DealerOFF() { dealer->hide(); }
+    /// The dimmer over the avatar.
+    void ProfileHideON() { blurImage->show(); }
     void ProfileHideOFF() { blurImage->hide(); }
+    /// Takes away what a game has left on the seat, but for its status word.
+    void MyProfileReset();
 
     void CollectBootValueFromUSer();
     void ChipsGamObjectInActive();

@@ -1,6 +1,6 @@
 #include "variants/points_game.h"
 
-#include "table/texts.h"
+#include "platform/log.h"
 #include "variants/result_rules.h"
 
 namespace rummy::PointRummy {
@@ -87,6 +87,10 @@ void PointsGame::addRoundRoutes() {
     route(DECLARE, manager, &GameManager::GetResponseDecliarButtonClick);
     route(DROP, manager, &GameManager::GetResponseDropButtonClick);
 
+    link.dispatcher.route(FINISH_TIMER_STARTED, [this] {
+        platform::log::info("FINISH_TIMER_STARTED || pointRummy_GameManager.playerState => {}",
+                            nameOf(table.state.playerState));
+    });
     route<SetDealerRecievedData>(SET_DEALER, [this](const auto& dealer) { manager.SetDealer(dealer.DLR); });
     route<TossCardEventRecievedData>(TOSS_CARD, [this](const auto& toss) {
         hand.toss.TossCardDestroyImmediate();

@@ -58,7 +58,7 @@ ResultCallbacks PoolGame::resultCallbacks() {
 void PoolGame::addSeatingRoutes() {
     route(SIGN_UP, manager, &GameManager::SetSignupData);
     route(JOIN_TABLE, manager, &GameManager::SetJoinTableData);
-    route(REJOIN_TABLE, manager, &GameManager::SetRejoinData);
+    route(REJOIN_TABLE, manager, &GameManager::SetRejoinTableData);
     route(LOCK_IN_PERIOD, manager, &GameManager::SetLockInPeriodData);
     route(LEAVE_TABLE, manager, &GameManager::GetResponseLeaveEvent);
     route(SHOW_POP, results.popups, &AllPopUpManager::ShowServerPopup);

@@ -1,5 +1,6 @@
 #include "variants/rules.h"
 
+#include "variants/log_lines.h"
 #include "variants/tutorial_rules.h"
 
 namespace rummy {
@@ -8,7 +9,7 @@ Rules PoolRummy::rules() {
     Rules rules{.dialect = Dialect::Pool, .tutorial = kTutorialRules};
     rules.table = {
         .seat = {.tableSizes = {2, 3, 4, 5, 6},
-                 .logName = "SetUserData",
+                 .log = kSeatLog,
                  .showsScore = true,
                  .statusWords = {{"WIN_ROUND", "VALID"},
                                  {"WON", "VALID"},
@@ -24,7 +25,7 @@ Rules PoolRummy::rules() {
                  .chipsFlyToPot = true,
                  .chipsSwell = 1.2F,
                  .ownChipsOffset = 105},
-        .deck = {.logName = "PointRummyTableContoller", .dropTableSizes = {4, 6}},
+        .deck = {.log = kDeckLog, .dropTableSizes = {4, 6}},
         .fitsWidthBelow = 16.0F / 9,
     };
     rules.hand = {
@@ -33,14 +34,16 @@ Rules PoolRummy::rules() {
                    .invalidWord = "Invalid",
                    .movesLabelIcon = true,
                    .reopenDelay = 0.2,
-                   .rejoinStartX = -760},
+                   .rejoinStartX = -760,
+                   .resetLogLine = "Card destroy"},
         .deal = {.times = DealTimes{.myCardMoveDuration = 2, .myCardRotateDuration = 0.1F},
                  .leastCards = kHandSize},
         .toss = {.times = TossTimes{.flight = 0.1F, .halfTurn = 0.1F},
                  .ownOffset = {105, 200},
                  .otherOffset = {0, -245},
                  .step = 0.01,
-                 .restarts = true},
+                 .restarts = true,
+                 .destroyedLogLine = "TossCardDestroyImmediate || {}"},
         .input = {.liftHeight = 25,
                   .liftedAbove = 22,
                   .liftSeconds = 0.2F,
@@ -71,6 +74,8 @@ Rules DealRummy::rules() {
     auto rules = PoolRummy::rules();
     rules.dialect = Dialect::Deals;
     rules.table.seat.declaringScale = 1.1F;
+    rules.table.seat.log.score = "SetUserInformation || gameScore => {}";
+    rules.table.deck.log.dropTableSize = "PointRummyTableContoller || maxPlayerCount || maxPlayerCount => {}";
     rules.hand.toss.restarts = false;
     rules.flow.turnHidesLeavePopup = false;
     rules.flow.rejoinLoaderSeconds = 0.5;
@@ -82,7 +87,7 @@ Rules PointRummy::rules() {
     Rules rules{.dialect = Dialect::Points, .tutorial = kTutorialRules};
     rules.table = {
         .seat = {.tableSizes = {2, 4, 6},
-                 .logName = "PointRummy_SetUserData",
+                 .log = kSeatLog,
                  .statusWords = {{"WON", "VALID"},
                                  {"DECLARED", "VALID"},
                                  {"WRONG_SHOW", "INVALID"},
@@ -94,7 +99,7 @@ Rules PointRummy::rules() {
                  .declaringHidesStatus = true,
                  .chipsSwell = 1.5F,
                  .ownChipsOffset = 103},
-        .deck = {.logName = "pointRummy_TableContoller",
+        .deck = {.log = kDeckLog,
                  .topCardFirst = true,
                  .buildsWholePile = true,
                  .dropTableSizes = {3, 4, 5, 6},
@@ -102,6 +107,7 @@ Rules PointRummy::rules() {
                  .hasSwitchTable = true},
         .fitsWidthBelow = 1.4F,
         .dealSoundRestarts = true,
+        .logsScreenShape = true,
     };
     rules.hand = {
         .layout = {.spansHolder = true,

@@ -33,7 +33,7 @@ public:
     ~ModuleDriver() {
         running.reset();
         for (const std::string& error : log.errors) {
-            if (error.starts_with(platform::kUncaughtException)) ADD_FAILURE() << error;
+            if (error.find(platform::kUncaughtException) != std::string::npos) ADD_FAILURE() << error;
         }
     }
 

@@ -13,7 +13,7 @@ GameManager::GameManager(const GameParts& parts, SettingButtonController& settin
       link(parts.link),
       display(parts.display),
       rules(rules),
-      dropRuleDelay(rules.dropRuleDelay),
+      isRejoin(rules.dropRuleDelay),
       timers(parts.scene.scheduler()),
       services(parts.services) {
     parts.scene.bind("ClickOnLeaveButton", [this, &settings] {
@@ -95,8 +95,8 @@ void GameManager::withdrawButtons() {
     table.gates.setEachHandCardOpen(false);
 }
 
-void GameManager::showDecks(const CardIds& trumpCard, const CardIds& opendDeck) {
-    table.view.prepareDecks(trumpCard, opendDeck);
+void GameManager::showDecks(const CardIds& trumpCard, const CardIds& opendDeck, const CardIds& closedDeck) {
+    table.view.prepareDecks(trumpCard, opendDeck, closedDeck);
     table.view.SetGamePlayTableCard();
 }
 

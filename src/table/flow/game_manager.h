@@ -65,6 +65,9 @@ public:
 protected:
     GameManager(const GameParts& parts, SettingButtonController& settings, const FlowRules& rules);
 
+    /// How the log line of a reset that failed begins.
+    static constexpr std::string_view kResetFailed = "Reset Game";
+
     /// Closes whatever a turn that starts must not find over the table.
     virtual void uncoverTable() = 0;
     /// The player has confirmed leaving.
@@ -82,7 +85,7 @@ protected:
     void showOwnHandOutOfPlay();
     void withdrawButtons();
 
-    void showDecks(const CardIds& trumpCard, const CardIds& opendDeck);
+    void showDecks(const CardIds& trumpCard, const CardIds& opendDeck, const CardIds& closedDeck);
     /// Brings back the countdown of a player who has finished and not yet declared.
     void resumeFinish(int seatIndex, int seconds, bool isOwn);
     void ClosedLoaderAfterRejoin();
@@ -94,7 +97,7 @@ protected:
     LinkDisplay& display;
     const FlowRules& rules;
     /// The wait before Drop is decided on another player's turn. The first such turn after a rejoin has none.
-    double dropRuleDelay;
+    double isRejoin;
     platform::Timers timers;
 
 private:

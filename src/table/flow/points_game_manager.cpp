@@ -1,5 +1,6 @@
 #include "table/flow/points_game_manager.h"
 
+#include "platform/guarded.h"
 #include "platform/log.h"
 #include "table/texts.h"
 
@@ -107,6 +108,10 @@ void GameManager::startTurn(int seatIndex, const std::string& userId, int turnTi
 }
 
 void GameManager::ResetGame() {
+    platform::guardedAs(kResetFailed, [this] { clearTable(); });
+}
+
+void GameManager::clearTable() {
     results.ResetAllGame();
     resetRound();
     table.actionBar.allowSwitchTable(true);
@@ -162,16 +167,17 @@ bool GameManager::SetUserDetails(const std::vector<JointTable>& jointTable, cons
 
 void GameManager::SetWatchingUserTableDetails(const JoinTableDataRecieverData& join) {
     SetDealer(join.dealerPlayer);
-    showDecksToWatcher(join.trumpCard, join.opendDeck);
+    showDecksToWatcher(join.trumpCard, join.opendDeck, join.closedDeck);
     if (join.currentTurnSeatIndex >= 0) {
         startTurn(join.currentTurnSeatIndex, join.currentTurn, join.userTurnTimer, join.isSeconderyTimer,
                   join.isRemainSeconderyTurns);
     }
 }
 
-void GameManager::showDecksToWatcher(const CardIds& trumpCard, const CardIds& opendDeck) {
+void GameManager::showDecksToWatcher(const CardIds& trumpCard, const CardIds& opendDeck,
+                                     const CardIds& closedDeck) {
     // Before the deal there are no decks to show, and the deal will bring them.
-    if (!trumpCard.empty()) showDecks(trumpCard, opendDeck);
+    if (!trumpCard.empty()) showDecks(trumpCard, opendDeck, closedDeck);
     table.gates.closeTable();
 }
 

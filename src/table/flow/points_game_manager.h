@@ -36,13 +36,14 @@ public:
 private:
     void uncoverTable() override;
     void leave(bool isLeaveFromScoreBoard) override;
+    void clearTable();
     /// Shows the frame rate.
     void Fixed(const platform::Scheduler& scheduler);
 
     bool SetUserDetails(const std::vector<JointTable>& jointTable, const std::string& tableId, float entryFee,
                         int totalTurnTimer, int seconderyTurnTimer);
     void SetWatchingUserTableDetails(const JoinTableDataRecieverData& join);
-    void showDecksToWatcher(const CardIds& trumpCard, const CardIds& opendDeck);
+    void showDecksToWatcher(const CardIds& trumpCard, const CardIds& opendDeck, const CardIds& closedDeck);
     void showStartCountdown(int seconds);
 
     void acceptDeclaration(const DeclairButtonClickEventRecievedData& answer);

@@ -58,7 +58,7 @@ void GameManager::restoreWaiting(const ReJoinEventRecievedData& rejoin) {
 
     if (state.isWatching()) {
         table.header.leaveTableButtonOn();
-        showDecksToWatcher(rejoin.trumpCard, rejoin.opendDeck);
+        showDecksToWatcher(rejoin.trumpCard, rejoin.opendDeck, rejoin.closedDeck);
     } else if (isOneOf(state.tableState, LOCK_IN_PERIOD, COLLECTING_BOOT_AMOUNT)) {
         table.header.leaveTableButtonOff();
     }
@@ -74,9 +74,9 @@ void GameManager::restoreRound(const ReJoinEventRecievedData& rejoin) {
 
     if (state.isWatching()) {
         hand.cards.clear();
-        showDecksToWatcher(rejoin.trumpCard, rejoin.opendDeck);
+        showDecksToWatcher(rejoin.trumpCard, rejoin.opendDeck, rejoin.closedDeck);
     } else {
-        showDecks(rejoin.trumpCard, rejoin.opendDeck);
+        showDecks(rejoin.trumpCard, rejoin.opendDeck, rejoin.closedDeck);
         hand.cards.rebuild(rejoin.cards);
         SetRejoinPlayerCards();
     }

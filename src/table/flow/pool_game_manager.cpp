@@ -1,5 +1,6 @@
 #include "table/flow/pool_game_manager.h"
 
+#include "platform/guarded.h"
 #include "platform/log.h"
 #include "table/texts.h"
 
@@ -79,16 +80,20 @@ void GameManager::SetDealer(int seatIndex) {
 }
 
 void GameManager::ResetGame() {
-    results.ResetAllGame();
-    ResetAllGame();
-    platform::log::info("RESET GAME FUNCTION COMPLETE");
+    platform::guardedAs(kResetFailed, [this] {
+        results.ResetAllGame();
+        ResetAllGame();
+        platform::log::info("RESET GAME FUNCTION COMPLETE");
+    });
 }
 
 void GameManager::ResetAllGame() {
-    resetRound();
-    table.seats.ResetAllGame();
-    display.socketErrorPupUpOff();
-    if (!state.isFromScoreBord) link.connection.SocketConnectionStart();
+    platform::guardedAs(kResetFailed, [this] {
+        resetRound();
+        table.seats.ResetAllGame();
+        display.socketErrorPupUpOff();
+        if (!state.isFromScoreBord) link.connection.SocketConnectionStart();
+    });
 }
 
 void GameManager::ClickOnPlayAgainButton() {

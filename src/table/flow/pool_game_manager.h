@@ -25,7 +25,7 @@ public:
     void GetResponseDecliarButtonClick(const DeclareResponseData& answer);
     void GetResponseDropButtonClick(const DropEventRecievedData& drop);
     void GetResponseLeaveEvent(const LeaveTableResponse& leave);
-    void SetRejoinData(const RejoinEventRecivedData& rejoin);
+    void SetRejoinTableData(const RejoinEventRecivedData& rejoin);
 
     /// Resets every component. Unless a scoreboard led here, the seats go and a new connection is made.
     void ResetGame() override;
@@ -46,6 +46,7 @@ private:
     void acceptDeclaration(const DeclareResponseData& answer);
     void rejectDeclaration(const DeclareResponseData& answer);
 
+    void SetRejoinData(const RejoinEventRecivedData& rejoin);
     void restoreWaiting(const RejoinEventRecivedData& rejoin, PoolRummyCustom_TableState tableState);
     void restoreScoreBoard(const RejoinEventRecivedData& rejoin);
     void restoreRound(const RejoinEventRecivedData& rejoin, PoolRummyCustom_TableState tableState);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/guarded.h"
 #include "platform/log.h"
 #include "table/flow/pool_game_manager.h"
 #include "table/texts.h"
@@ -25,17 +26,20 @@ PoolRummyCustom_TableState readTableState(const std::string& text) {
 
 }  // namespace
 
-void GameManager::SetRejoinData(const RejoinEventRecivedData& rejoin) {
+void GameManager::SetRejoinTableData(const RejoinEventRecivedData& rejoin) {
     // First, so that the loader goes whatever becomes of the rest.
     ClosedLoaderAfterRejoin();
     display.dashBordPanalOFF();
     display.isRejoinPopUpOff();
+    showRound(rejoin.currentRound);
+    platform::guardedAs("  SetRejoinData  Exception  ", [&] { SetRejoinData(rejoin); });
+}
 
-    dropRuleDelay = 0;
+void GameManager::SetRejoinData(const RejoinEventRecivedData& rejoin) {
+    isRejoin = 0;
     state.tableUniqueId = rejoin.tableId;
     state.playerUniqueNo = rejoin.selfPlayerDetails.seatIndex;
     state.currentRound = rejoin.currentRound;
-    showRound(rejoin.currentRound);
     SetWallatAmount(rejoin.balance);
 
     const auto tableState = readTableState(rejoin.tableState);
@@ -98,7 +102,7 @@ void GameManager::restoreScoreBoard(const RejoinEventRecivedData& rejoin) {
 void GameManager::restoreRound(const RejoinEventRecivedData& rejoin, PoolRummyCustom_TableState tableState) {
     state.currentgameStatus = GameStaus::gamePlayStart;
     state.poolTableState = tableState;
-    showDecks(rejoin.trumpCard, rejoin.opendDeck);
+    showDecks(rejoin.trumpCard, rejoin.opendDeck, /*closedDeck=*/{});
     SetDealer(rejoin.dealerIndex);
     hand.cards.rebuild(rejoin.cards);
     SetRejoinPlayerCards(rejoin.selfPlayerDetails.userStatus);

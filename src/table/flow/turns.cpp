@@ -66,12 +66,12 @@ void GameManager::startOwnTurn() {
 
 void GameManager::startOtherTurn() {
     table.seats.scaleOwnSeat(1, rules.seatShrinkSeconds);
-    timers.after("OpenDropButton", dropRuleDelay, [this] { OpenDropButton(); });
+    timers.after("OpenDropButton", isRejoin, [this] { OpenDropButton(); });
     table.gates.RaycastOn(kInputDelay);
 }
 
 void GameManager::OpenDropButton() {
-    dropRuleDelay = rules.dropRuleDelay;
+    isRejoin = rules.dropRuleDelay;
     table.actionBar.SetDropButton(state.isMyturn);
 }
 
