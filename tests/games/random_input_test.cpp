@@ -21,8 +21,8 @@ public:
             gesture();
             if (happens(0.3)) gesture();
             if (isHeld) sitting.order("release");
-            if (happens(0.01) && sitting.truth().isConnected) loseLink();
-            if (happens(0.5)) sitting.wait(sitting.chance(0, 0.6));
+            if (happens(0.005) && sitting.truth().isConnected) loseLink();
+            if (happens(0.5)) sitting.wait(sitting.chance(0, 0.4));
         }
     }
 
@@ -53,42 +53,61 @@ private:
             10);
     }
 
+    /// The app goes to the background and comes straight back.
+    void blink() {
+        sitting.module().setPaused(true);
+        sitting.frame();
+        sitting.module().setPaused(false);
+    }
+
     void gesture() {
-        const Vec2 from = somewhere();
-        if (leavesTable(from)) return;
+        const Vec2 from = somewhere(true);
+        if (leavesPlay(from)) return;
         if (happens(0.6)) return sitting.tapAt(from);
 
         sitting.press(from);
         Vec2 at = from;
         do {
-            sitting.moveTo(at = somewhere());
-            if (happens(0.2)) sitting.wait(sitting.chance(0, 0.8));
-        } while (happens(0.6));
+            sitting.moveTo(at = somewhere(false));
+            if (happens(0.005)) blink();
+            if (happens(0.15)) sitting.wait(sitting.chance(0, 0.8));
+        } while (happens(0.5));
         sitting.release(at);
     }
 
-    /// Mostly a card or a button, since little else answers.
-    Vec2 somewhere() {
-        const double choice = sitting.chance(0, 1);
-        if (choice < 0.1) return {float(sitting.chance(0, 1920)), float(sitting.chance(0, 1080))};
-
-        const char* area = choice < 0.45  ? "MyCards"
-                           : choice < 0.7 ? "tableCard"
-                           : choice < 0.8 ? "actionBar"
-                                          : "Table";
-        std::vector<NodeRef> targets{sitting.node(area)};
-        targets.front()->forEachNode([&](const platform::Node& node) {
-            if ((node.button || (node.target && choice < 0.8)) && node.isOnShow())
-                targets.push_back(node.ref());
-        });
-        const auto index = std::size_t(sitting.chance(0, double(targets.size())));
-        return sitting.centreOf(targets[index]) - Vec2{float(sitting.chance(0, 50)), 0};
+    /// Mostly a card or a button, since little else answers. A press goes to one that is not covered.
+    Vec2 somewhere(bool isPress) {
+        platform::Scene& scene = sitting.scene();
+        const std::array areas{"/MyCards/",   "/MyCards/", "/tableCard/", "/tableCard/", "/actionBar/",
+                               "/actionBar/", "/"};
+        const char* area = anyOf(areas);
+        std::vector<Vec2> anywhere;
+        std::vector<Vec2> inArea;
+        const auto shown = nodesOnShow(*scene.root());
+        for (const platform::ShownNode& each : shown) {
+            if (!each.node->button && !each.node->target) continue;
+            const Vec2 point = each.transform.apply(each.node->rect().at({0.2F, 0.5F}));
+            if (isPress && targetAt(shown, point).get() != each.node) continue;
+            const std::string path = each.node->path();
+            if (path.find(area) != std::string::npos) inArea.push_back(scene.toScreen(point));
+            if (path.find("/header/") == std::string::npos) anywhere.push_back(scene.toScreen(point));
+        }
+        if (anywhere.empty() || happens(0.05))
+            return {float(sitting.chance(0, 1920)), float(sitting.chance(0, 1080))};
+        return anyOf(inArea.empty() ? anywhere : inArea);
     }
 
-    bool leavesTable(Vec2 pixel) {
+    template <class List>
+    typename List::value_type anyOf(const List& list) {
+        return list.at(std::size_t(sitting.chance(0, double(list.size()))));
+    }
+
+    bool leavesPlay(Vec2 pixel) {
         platform::Scene& scene = sitting.scene();
         NodeRef node = targetAt(nodesOnShow(*scene.root()), scene.toSurface(pixel));
         while (node && !node->button) node = node->parent();
+        // A player who has dropped has little left to touch.
+        if (node && node->name == "dropYesButton") return happens(0.95);
         return node && rummy::isOneOf(node->name, "leaveYesButton", "leaveButton", "scoreBordExitButton",
                                       "serverCommonPopupButton1");
     }
@@ -100,14 +119,16 @@ class RandomInput : public testing::TestWithParam<Variant> {};
 
 // The server reports any card that is sent but not held, and the turns are short enough to run out.
 TEST_P(RandomInput, NeverSendsAStrangeCardNorLocksThePlayerOutOfTheNextTurn) {
-    Sitting sitting(GetParam(), 4, "--toss human --turn-timer 7 --extra-timer 4 --bots-win-after 4 --pace 0");
+    Sitting sitting(GetParam(), seed() % 2 == 0 ? 2 : 4,
+                    "--turn-timer 7 --extra-timer 4 --bots-win-after 4 --pace 0 --board-timer 3");
     Player player(sitting);
     Fidget fidget(sitting);
     const Truth& truth = sitting.truth();
     sitting.open();
 
-    for (int bout = 0; bout < 6; ++bout) {
-        fidget.carryOnFor(sitting.chance(5, 20));
+    for (int bout = 0; bout < 10; ++bout) {
+        player.playUntilOwnTurn();
+        fidget.carryOnFor(sitting.chance(2, 15));
         const int turn = truth.turnCount;
         sitting.await(
             "the turn's end",

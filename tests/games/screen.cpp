@@ -87,7 +87,8 @@ Difference compareNames(const Scene& scene, const Truth& truth) {
 }
 
 std::string describeSeat(const std::string& name, bool isDealer, bool isOnTurn, bool isOut) {
-    return name + (isDealer ? " (dealer)" : "") + (isOnTurn ? " (on turn)" : "") + (isOut ? " (out)" : "");
+    // Whether the name of a player who is out shows depends on when the seat was last filled.
+    return (isOut ? "out" : name) + (isDealer ? " (dealer)" : "") + (isOnTurn ? " (on turn)" : "");
 }
 
 /// The seats from the own one round the table, which is the order of play.
@@ -104,8 +105,7 @@ Difference compareSeats(const Scene& scene, const Truth& truth) {
 
     std::vector<std::string> seated(std::max(shown.size(), truth.players.size()));
     for (int seat = 0; const SeatedPlayer& player : truth.players) {
-        const bool isNamed = player.isBot && player.status != "left";
-        seated[seat] = describeSeat(isNamed ? player.name : "", seat == truth.dealerSeat,
+        seated[seat] = describeSeat(player.isBot ? player.name : "", seat == truth.dealerSeat,
                                     seat == truth.turnSeat, player.status != "playing");
         ++seat;
     }
