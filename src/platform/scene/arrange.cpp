@@ -94,6 +94,7 @@ void arrangeTree(Node& node) {
             for (std::size_t index = 0; index < node.childCount(); ++index) arrangeTree(node.childAt(index));
         }
     }
+    if (node.shrinksToFit) node.setScale(std::min(1.F, node.parent()->extent().x / node.extent().x));
     if (node.scroll) keepInView(node, *node.find(node.scroll->content));
 }
 

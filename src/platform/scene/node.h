@@ -120,6 +120,8 @@ struct NodeProperties {
     std::optional<Particles> particles;
     /// The parent's `arrange` leaves the node alone.
     bool floating = false;
+    /// Keeps the scale at 1, or as much below as it takes to be no wider than the parent.
+    bool shrinksToFit = false;
 
     /// Whether the pointer hits this node. One with a button is always a target.
     bool target = false;

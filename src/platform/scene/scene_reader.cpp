@@ -170,6 +170,7 @@ NodeProperties readProperties(const json& description, const Bundle& bundle) {
     member("target", node.target);
     member("gate", node.gateOpen);
     member("floating", node.floating);
+    member("shrinksToFit", node.shrinksToFit);
     readPlace(member, node);
     member.skip("children");
     member.refuseUnknown();
