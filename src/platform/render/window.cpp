@@ -41,8 +41,16 @@ void startVideo(Window::Place place) {
     SDL_GL_LoadLibrary(nullptr);
 }
 
+/// With no display to take them, the driver would keep frame after frame unpainted in memory.
+void finishOffScreenFrame() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen" || !SDL_GL_GetCurrentContext()) return;
+    if (const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) finish();
+}
+
 SDL_Window* openWindow(const std::string& title, Vec2 size, Window::Place place) {
     startVideo(place);
+    // Drawing goes back to front, and a depth buffer is as large as the screen.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     return made(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
                                  int(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
 }
@@ -87,6 +95,7 @@ void Window::present(DrawList list) {
     shown = std::move(list);
     draw(shown);
     SDL_RenderPresent(video->target.get());
+    finishOffScreenFrame();
 }
 
 Surface Window::capture(const DrawList& list) {
