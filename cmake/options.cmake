@@ -10,6 +10,12 @@ if(RUMMY_SANITIZERS)
   add_link_options(-fsanitize=${RUMMY_SANITIZERS})
 endif()
 
+option(RUMMY_FUZZER "Build the fuzzer, which needs clang" OFF)
+if(RUMMY_FUZZER)
+  # Our mutator needs no traced comparisons, and clang 14 cannot compile the function check into a coroutine.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp -fno-sanitize=function)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# The Debian packages that the project needs, and how to get them. Sourced by ./check and ./play.
+# The Debian packages that the project needs, and how to get them. Sourced by the scripts that build.
 
 build_packages=(
     ccache cmake fonts-inter g++ libboost1.81-dev libcli11-dev libcurl4-openssl-dev libegl-mesa0 libegl1
@@ -9,8 +9,10 @@ build_packages=(
 )
 
 test_packages=(
-    clang-format clang-tidy default-jdk-headless libbenchmark-dev libgmock-dev libgtest-dev openssl
+    clang-format clang-tidy default-jdk-headless libgmock-dev libgtest-dev openssl
 )
+
+fuzz_packages=(clang libclang-rt-14-dev llvm)
 
 is_installed() {
     [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]

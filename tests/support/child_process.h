@@ -94,6 +94,8 @@ public:
         return !status;
     }
 
+    pid_t id() const { return pid; }
+
     void signal(int number) const {
         if (!status) kill(pid, number);
     }

@@ -6,15 +6,14 @@
 #include <fmt/core.h>
 #include <physfs.h>
 
-#ifdef __SANITIZE_ADDRESS__
 // PhysFS 3.0.2 never frees the 128 bytes with which it mounts memory, even after unmounting and ending.
+// Only the leak sanitizer calls these two.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libphysfs";
 }
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
-#endif
 
 namespace platform {
 namespace {
