@@ -6,15 +6,6 @@
 #include <fmt/core.h>
 #include <physfs.h>
 
-// PhysFS 3.0.2 never frees the 128 bytes with which it mounts memory, even after unmounting and ending.
-// Only the leak sanitizer calls these two.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libphysfs";
-}
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-
 namespace platform {
 namespace {
 
@@ -36,6 +27,43 @@ std::runtime_error unreadable() {
     return std::runtime_error(fmt::format("it is not a readable archive ({})", lastError()));
 }
 
+/// Lets PhysFS read bytes in memory. It has such a reader itself, which version 3.0.2 never frees.
+class MemoryReader {
+public:
+    /// PhysFS ends it, through `destroy`.
+    static PHYSFS_Io* make(std::string_view bytes) { return &(new MemoryReader(bytes))->io; }
+
+private:
+    explicit MemoryReader(std::string_view bytes) : bytes(bytes) {}
+
+    static MemoryReader& of(PHYSFS_Io* io) { return *static_cast<MemoryReader*>(io->opaque); }
+
+    static PHYSFS_sint64 read(PHYSFS_Io* io, void* buffer, PHYSFS_uint64 length) {
+        MemoryReader& reader = of(io);
+        const std::size_t count = reader.bytes.copy(static_cast<char*>(buffer), length, reader.position);
+        reader.position += count;
+        return static_cast<PHYSFS_sint64>(count);
+    }
+
+    static int seek(PHYSFS_Io* io, PHYSFS_uint64 offset) {
+        if (offset > of(io).bytes.size()) return 0;
+        of(io).position = offset;
+        return 1;
+    }
+
+    std::string_view bytes;
+    std::size_t position = 0;
+    PHYSFS_Io io{
+        .opaque = this,
+        .read = read,
+        .seek = seek,
+        .tell = [](PHYSFS_Io* self) { return static_cast<PHYSFS_sint64>(of(self).position); },
+        .length = [](PHYSFS_Io* self) { return static_cast<PHYSFS_sint64>(of(self).bytes.size()); },
+        .duplicate = [](PHYSFS_Io* self) { return make(of(self).bytes); },
+        .destroy = [](PHYSFS_Io* self) { delete &of(self); },
+    };
+};
+
 }  // namespace
 
 Archive::Archive(const std::filesystem::path& file) : mountPoint(newMountPoint()), source(file) {
@@ -45,7 +73,9 @@ Archive::Archive(const std::filesystem::path& file) : mountPoint(newMountPoint()
 }
 
 Archive::Archive(std::string_view bytes) : mountPoint(newMountPoint()), source(mountPoint + "memory.zip") {
-    if (!PHYSFS_mountMemory(bytes.data(), bytes.size(), nullptr, source.c_str(), mountPoint.c_str(), 1)) {
+    PHYSFS_Io* reader = MemoryReader::make(bytes);
+    if (!PHYSFS_mountIo(reader, source.c_str(), mountPoint.c_str(), 1)) {
+        reader->destroy(reader);
         throw unreadable();
     }
 }
