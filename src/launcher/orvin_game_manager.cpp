@@ -56,12 +56,13 @@ void OrvinGameManager::start() {
 }
 
 void OrvinGameManager::CallBackMethod(const std::string& jsonString) {
+    // Before anything is logged: the token may stand in other members too, such as an address.
+    sdkConfig = parseConfiguration(jsonString);
+    accessToken.emplace(sdkConfig.data.accessToken);
     log::info("OrvinGameManager || CallBackMethod || jsonString : {}", configurationForLog(jsonString));
     log::info("OrvinGameManager || CallBackMethod || dataPath : {}", device.dataPath().string());
     log::info("OrvinGameManager || CallBackMethod || persistentDataPath : {}",
               device.persistentDataPath().string());
-    sdkConfig = parseConfiguration(jsonString);
-    accessToken.emplace(sdkConfig.data.accessToken);
 
     const GameData& gameData = sdkConfig.data.gameData;
     log::info("OrvinGameManager || CallBackMethod || FilePath : {}", gameData.assetsPath);

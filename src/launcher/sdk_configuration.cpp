@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
-#include <limits>
-#include <optional>
 #include <type_traits>
 
-#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-namespace OrvinSDK {
+#include "platform/json_scalar.h"
+
+namespace OrvinSDK::inline SDKConfiguration {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -19,8 +16,11 @@ using Json = nlohmann::ordered_json;
 constexpr int kMaxDepth = 64;
 constexpr std::string_view kTokenKey = "accessToken";
 
+int lower(unsigned char letter) {
+    return std::tolower(letter);
+}
+
 bool equalsIgnoringCase(std::string_view left, std::string_view right) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     return std::ranges::equal(left, right, {}, lower, lower);
 }
 
@@ -35,22 +35,8 @@ Json parseObject(std::string_view text) {
     return json;
 }
 
-std::optional<double> numberIn(const Json& json) {
-    if (json.is_number()) return json.get<double>();
-    if (!json.is_string()) return std::nullopt;
-
-    const auto& text = json.get_ref<const std::string&>();
-    const char* end = text.data() + text.size();
-    double number = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return number;
-}
-
 void read(const Json& json, std::string& text) {
-    if (json.is_string()) text = json.get<std::string>();
-    if (json.is_number_integer()) text = json.dump();
-    if (json.is_number_float()) text = fmt::format("{}", json.get<double>());
+    platform::readScalar(json, text);
 }
 
 void read(const Json& json, bool& flag) {
@@ -62,9 +48,7 @@ void read(const Json& json, bool& flag) {
 template <class Number>
 requires std::is_arithmetic_v<Number>
 void read(const Json& json, Number& field) {
-    const auto number = numberIn(json);
-    if (number && std::abs(*number) <= std::numeric_limits<Number>::max())
-        field = static_cast<Number>(*number);
+    platform::readScalar(json, field);
 }
 
 /// Fills a record's fields from a JSON object, one call a field.
@@ -157,7 +141,13 @@ void Fields::operator()(std::string_view key, Field& field) const {
     }
 }
 
+/// As when the host has encoded a part of the configuration twice.
+bool namesToken(const std::string& text) {
+    return !std::ranges::search(text, kTokenKey, {}, lower, lower).empty();
+}
+
 void leaveOutTokens(Json& json) {
+    if (json.is_string() && namesToken(json.get<std::string>())) json = "";
     if (!json.is_structured()) return;
     for (const auto& member : json.items()) {
         if (equalsIgnoringCase(member.key(), kTokenKey)) member.value() = "";
@@ -174,13 +164,9 @@ SDKConfig parseConfiguration(std::string_view text) {
 }
 
 std::string configurationForLog(std::string_view text) {
-    try {
-        Json json = parseObject(text);
-        leaveOutTokens(json);
-        return json.dump();
-    } catch (const ConfigurationError&) {
-        return fmt::format("({} bytes that do not parse)", text.size());
-    }
+    Json json = parseObject(text);
+    leaveOutTokens(json);
+    return json.dump();
 }
 
-}  // namespace OrvinSDK
+}  // namespace OrvinSDK::inline SDKConfiguration

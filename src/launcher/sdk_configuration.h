@@ -7,7 +7,7 @@
 
 /// The launch configuration. Members bear the names of the host's JSON keys. The launcher owns the one
 /// `SDKConfig` of a run; the games read it, and write to it what the next sign-up must send.
-namespace OrvinSDK {
+namespace OrvinSDK::inline SDKConfiguration {
 
 struct Location {
     double latitude = 0;
@@ -90,8 +90,7 @@ public:
 /// not fit keeps its default. Throws `ConfigurationError` unless the text is a JSON object.
 SDKConfig parseConfiguration(std::string_view text);
 
-/// The configuration with the token's value left out. A text that does not parse is described and not
-/// quoted, since the token cannot be found in it.
+/// The configuration with the token's value left out. Throws as `parseConfiguration` does.
 std::string configurationForLog(std::string_view text);
 
-}  // namespace OrvinSDK
+}  // namespace OrvinSDK::inline SDKConfiguration

@@ -1,11 +1,9 @@
 #include "protocol/json.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
-
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include "platform/json_scalar.h"
 
 namespace rummy {
 namespace {
@@ -32,18 +30,6 @@ bool isTooDeep(std::string_view text) {
         }
     }
     return false;
-}
-
-template <class Number>
-void readNumber(const Json& value, Number& target) {
-    double number = NAN;
-    if (value.is_number()) {
-        number = value.get<double>();
-    } else if (const auto* text = value.get_ptr<const std::string*>()) {
-        const char* end = text->data() + text->size();
-        if (std::from_chars(text->data(), end, number).ptr != end) return;
-    }
-    if (std::abs(number) <= std::numeric_limits<Number>::max()) target = static_cast<Number>(number);
 }
 
 }  // namespace
@@ -77,25 +63,19 @@ std::string JsonValue::text() const {
 }
 
 void JsonValue::readInto(std::string& target) const {
-    if (const auto* own = json(value).get_ptr<const std::string*>()) {
-        target = *own;
-    } else if (json(value).is_number_float()) {
-        target = toJson(json(value).get<double>());
-    } else if (json(value).is_number()) {
-        target = text();
-    }
+    platform::readScalar(json(value), target);
 }
 
 void JsonValue::readInto(int& target) const {
-    readNumber(json(value), target);
+    platform::readScalar(json(value), target);
 }
 
 void JsonValue::readInto(float& target) const {
-    readNumber(json(value), target);
+    platform::readScalar(json(value), target);
 }
 
 void JsonValue::readInto(double& target) const {
-    readNumber(json(value), target);
+    platform::readScalar(json(value), target);
 }
 
 void JsonValue::readInto(bool& target) const {

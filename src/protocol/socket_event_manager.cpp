@@ -1,15 +1,16 @@
 #include "protocol/socket_event_manager.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 
+#include "platform/number_text.h"
 #include "protocol/events.h"
 #include "protocol/records/request_records.h"
 #include "protocol/records/signup_records.h"
 
 namespace rummy {
 namespace {
+
+using platform::decimalText;
 
 // The servers expect these in a sign-up, though the host has no say in them.
 constexpr int kStartingChips = 5000;
@@ -19,12 +20,6 @@ constexpr int kStandaloneMinimumPlayers = 2;
 constexpr Location kStandaloneLocation{78.5714, 72.5714};
 
 constexpr std::size_t kStandaloneNameLength = 7;
-
-/// "10" or "0.00001", never with an exponent.
-std::string decimalText(double number) {
-    std::array<char, 400> digits{};  // The longest double takes about 330.
-    return {digits.data(), std::to_chars(digits.begin(), digits.end(), number, std::chars_format::fixed).ptr};
-}
 
 /// Without a host there is no user, and the end of the device's identifier serves as a name.
 std::string standaloneName(const std::string& deviceId) {

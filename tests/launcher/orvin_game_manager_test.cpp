@@ -85,6 +85,11 @@ TEST_F(LauncherTest, ABadConfigurationIsSaidOnTheScreenAndNeverQuoted) {
     host.configuration = configuration.dump() + "}";
     start();
     expectProblem("configuration");
+
+    // Encoded twice, so that the token is inside a text.
+    configuration["data"] = configuration["data"].dump();
+    startFromConfiguration();
+    expectProblem("configuration");
 }
 
 TEST_F(LauncherTest, ABadBundleIsSaidOnTheScreenAndNotLoggedAsLoaded) {
@@ -119,6 +124,7 @@ TEST_F(LauncherTest, AGameThatCannotBeWiredLeavesTheLauncherScreen) {
 }
 
 TEST_F(LauncherTest, TheTokenIsKeptForTheGameAndOutOfEveryLogLine) {
+    configuration["data"]["selfUserDetails"]["avatar"] = std::string("https://host.invalid/a?t=") + kToken;
     launch("DealRummy");
     EXPECT_EQ(module().launcher().sdkConfig.data.accessToken, kToken);
     platform::log::info("a careless line with {}", kToken);

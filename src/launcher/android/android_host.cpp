@@ -58,6 +58,12 @@ public:
     }
 
     template <class... Args>
+    bool ask(jobject target, const char* name, const char* signature, Args... args) {
+        return checked(env.CallBooleanMethod(target, methodOn(target, name, signature), args...), name) !=
+               JNI_FALSE;
+    }
+
+    template <class... Args>
     void run(jobject target, const char* name, const char* signature, Args... args) {
         env.CallVoidMethod(target, methodOn(target, name, signature), args...);
         check(name);
@@ -118,12 +124,14 @@ AndroidHost::~AndroidHost() {
 
 std::optional<std::string> AndroidHost::launchText() {
     Calls java(env);
-    jobject intent = GetIntent(java, activity);
+    jobject intent = GetIntent(java, GetCurrentActivity());
     if (intent == nullptr) return std::nullopt;
 
-    // Null both when the extra is missing and when it is not a string.
-    jobject text = java.object(intent, "getStringExtra", "(Ljava/lang/String;)Ljava/lang/String;",
-                               java.toJava(kConfigurationExtra));
+    jstring key = java.toJava(kConfigurationExtra);
+    if (!java.ask(intent, "hasExtra", "(Ljava/lang/String;)Z", key)) return std::nullopt;
+
+    // Null when the extra is not a string.
+    jobject text = java.object(intent, "getStringExtra", "(Ljava/lang/String;)Ljava/lang/String;", key);
     if (text == nullptr) return std::nullopt;
     return java.fromJava(static_cast<jstring>(text));
 }
@@ -133,8 +141,8 @@ void AndroidHost::finish(const std::string& resultText) {
     jobject intent = java.construct("android/content/Intent");
     java.object(intent, "putExtra", "(Ljava/lang/String;Ljava/lang/String;)Landroid/content/Intent;",
                 java.toJava(kResultExtra), java.toJava(resultText));
-    java.run(activity, "setResult", "(ILandroid/content/Intent;)V", kResultOk, intent);
-    java.run(activity, "finish", "()V");
+    java.run(GetCurrentActivity(), "setResult", "(ILandroid/content/Intent;)V", kResultOk, intent);
+    java.run(GetCurrentActivity(), "finish", "()V");
 }
 
 }  // namespace OrvinSDK

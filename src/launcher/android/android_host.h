@@ -19,6 +19,8 @@ public:
     void finish(const std::string& resultText) override;
 
 private:
+    jobject GetCurrentActivity() const { return activity; }
+
     JNIEnv& env;
     jobject activity;
 };

@@ -12,6 +12,10 @@ public class Intent {
         return this;
     }
 
+    public boolean hasExtra(String name) {
+        return extras.containsKey(name);
+    }
+
     public String getStringExtra(String name) {
         return extras.get(name);
     }
