@@ -224,7 +224,7 @@ void InterNetHandler::Close_Nointernetpopup() {
     log::info("Close No Internet Popup");
     needToCheckInternet = true;
     isInternetPopupOpened = false;
-    if (context.rules.health.showsOfflinePanel) context.display.internetGonePanalOFF();
+    context.display.internetGonePanalOFF();
 }
 
 }  // namespace rummy

@@ -34,14 +34,15 @@ void Link::addOwnRoutes() {
     dispatcher.route(kSignUp, [this] { connection.signUpAnswered(); });
 
     dispatcher.route(Pool::SHOW_POP, [this] { popupAnsweredSignUp(); });
-    dispatcher.route<PoolRummy::ServerPopupDataResponseData>(
-        Pool::SHOW_POP, [this](const auto& popup) { eventManager.popupTable = popup.signUpData; });
+    dispatcher.route<PoolRummy::ServerPopupDataResponseData>(Pool::SHOW_POP, [this](const auto& popup) {
+        // A toast may come while the player is still reading the offer.
+        if (!popup.signUpData.lobbyId.empty()) eventManager.popupTable = popup.signUpData;
+    });
     dispatcher.route<PointRummy::PouUpRecievedData>(Points::POPUP,
                                                     [this](const auto&) { popupAnsweredSignUp(); });
 
     dispatcher.route(kRejoinPopup, [this] { popupAnsweredSignUp(); });
     dispatcher.route<RejoinPouupRecievedData>(kRejoinPopup, [this](const auto& popup) {
-        watchdog.cancel();
         eventManager.rejoinUserData = popup.rejoinUserData;
         context.display.isRejoinPopUpOn();
     });
@@ -52,6 +53,8 @@ void Link::popupAnsweredSignUp() {
     connection.signUpAnswered();
     context.display.loaderOFF();
     context.display.dashBordPanalOFF();
+    // If it answers the rejoin popup, that is still open and the player has to choose again.
+    context.display.RejoinButtonActive(true);
 }
 
 void Link::start() {

@@ -8,7 +8,7 @@ namespace rummy {
 /// One variant's whole link to its server: it owns the parts and wires them together. The variant adds its
 /// routes to `dispatcher`, and calls `start` once its scene is complete.
 ///
-/// The link's own routes come first. They take HEART_BEAT and REJOIN_POPUP entirely, count SIGN_UP, SIGNUP,
+/// The link's own routes come first. They take HEART_BEAT, open the rejoin popup, count SIGN_UP, SIGNUP,
 /// SHOW_POP and POPUP as the sign-up's answer, and hide the loader for the popups.
 class Link {
     LinkContext context;

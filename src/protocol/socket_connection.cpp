@@ -1,8 +1,7 @@
 #include "protocol/socket_connection.h"
 
-#include <charconv>
-
 #include "platform/guarded.h"
+#include "platform/number_text.h"
 
 namespace rummy {
 namespace {
@@ -21,10 +20,8 @@ constexpr int kMaxSocketErrors = 6;
 constexpr int kFrameRate = 60;
 
 std::optional<std::string> serverAddress(const OrvinSDK::SocketDetails& server) {
-    const char* end = server.portNumber.data() + server.portNumber.size();
-    int port = 0;
-    const auto parsed = std::from_chars(server.portNumber.data(), end, port);
-    if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
+    const auto port = platform::parseNumber<int>(server.portNumber);
+    if (!port) return std::nullopt;
     return port == 0 ? server.hostURL : server.hostURL + ':' + server.portNumber;
 }
 
@@ -80,8 +77,12 @@ void SocketConnection::CheckConnection() {
 }
 
 void SocketConnection::repeatConnectionCheck(double first) {
-    timers.stop(kConnectionCheck);
+    StopInvoke();
     timers.every(kConnectionCheck, first, kCheckInterval, [this] { CheckConnection(); });
+}
+
+void SocketConnection::StopInvoke() {
+    timers.stop(kConnectionCheck);
 }
 
 void SocketConnection::NoInternetConnection() {
@@ -106,7 +107,7 @@ void SocketConnection::showTutorial() {
     logLine(context.rules.log.tutorialWanted);
     display.loaderOFF();
     display.internetGonePanalOFF();
-    timers.stop(kConnectionCheck);
+    StopInvoke();
     if (isFTUEStart) return;
     isFTUEStart = true;
     context.callbacks.startTutorial();
@@ -137,7 +138,7 @@ void SocketConnection::SocketConnectionStart() {
     // First, or the old socket's disconnect would end the new heartbeat.
     socket.ForceSocketClose();
 
-    timers.stop(kConnectionCheck);
+    StopInvoke();
     timers.stop(kTimeOutCheck);
     timers.every(kTimeOutCheck, kConnectTimeOut, kConnectTimeOut, [this] { IsSocketconnected(); });
     if (rules.countsEveryStart) ++health.socketConnectionCount;
@@ -231,7 +232,7 @@ bool SocketConnection::isUp() const {
 }
 
 void SocketConnection::SocketDestroy() {
-    timers.stop(kConnectionCheck);
+    StopInvoke();
     timers.stop(kTimeOutCheck);
     SendSignupCancel();
     health.StopCheckInternet();
@@ -276,7 +277,7 @@ void SocketConnection::SendSignUpData() {
     isSignupRecived = false;
     emitSignUp(SignUpReason::Plain);
     if (signUpCheckRepeats()) return;
-    ++signUpAttempts;
+    ++SignUpRetryCount;
     timers.after(kSignUpCheck, context.rules.signUp.signUpRetryTime, [this] { CheckForSignupRecived(); });
 }
 
@@ -287,7 +288,6 @@ void SocketConnection::emitSignUp(SignUpReason isFrom) {
 }
 
 void SocketConnection::SignupAck(const std::string& text) {
-    if (!signUpCheckRepeats()) signUpAttempts = 0;
     socket.socketState = SocketState::Running;
     if (text.size() <= JsonDocument::kMaxBytes)
         log::info(" SighUpACK || RecvierDataFromServer || :->{}", text);
@@ -296,11 +296,13 @@ void SocketConnection::SignupAck(const std::string& text) {
 
 void SocketConnection::signUpAnswered() {
     isSignupRecived = true;
+    // Here and not on the acknowledgement, or a server that only acknowledges would be tried for ever.
+    SignUpRetryCount = 0;
     if (signUpCheckRepeats()) SendSignupCancel();
 }
 
 void SocketConnection::CheckForSignupRecived() {
-    logLine(context.rules.log.signUpCheck, signUpAttempts);
+    logLine(context.rules.log.signUpCheck, SignUpRetryCount);
     if (isSignupRecived) {
         log::info(" Signup Recived Succedd ||  is signup recived {}", log::flag(isSignupRecived));
         return;
@@ -308,10 +310,10 @@ void SocketConnection::CheckForSignupRecived() {
     if (blameOffline()) return;
     logLine(context.rules.log.signUpUnanswered, log::flag(isSignupRecived));
     socket.ForceSocketClose();
-    if (signUpCheckRepeats()) ++signUpAttempts;
-    logLine(context.rules.log.signUpRetry, signUpAttempts);
+    if (signUpCheckRepeats()) ++SignUpRetryCount;
+    logLine(context.rules.log.signUpRetry, SignUpRetryCount);
 
-    if (signUpAttempts >= context.rules.signUp.attempts) {
+    if (SignUpRetryCount >= context.rules.signUp.attempts) {
         log::info("socket error");
         giveUp(rules.serverFailedText);
     } else if (!signUpCheckRepeats()) {
@@ -320,7 +322,7 @@ void SocketConnection::CheckForSignupRecived() {
 }
 
 void SocketConnection::SendSignupCancel() {
-    signUpAttempts = 0;
+    SignUpRetryCount = 0;
     timers.stop(kSignUpCheck);
 }
 

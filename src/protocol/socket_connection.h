@@ -68,6 +68,7 @@ private:
     void NoInternetConnection();
     void showTutorial();
     void repeatConnectionCheck(double first);
+    void StopInvoke();
 
     void OnConnectedToServer();
     void OnDisConnectedToServer();
@@ -97,7 +98,7 @@ private:
     /// Connect time-outs since the last connect.
     int soketConnectionRetry = 0;
     /// Sign-ups sent or checks failed, as `SignUpRules` says.
-    int signUpAttempts = 0;
+    int SignUpRetryCount = 0;
     bool isSignupRecived = false;
 };
 

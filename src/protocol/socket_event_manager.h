@@ -31,7 +31,7 @@ public:
 
     std::string signUpJson;
     TableChoice tableChoice;
-    /// The tables that the last SHOW_POP and the last REJOIN_POPUP offered.
+    /// The last tables that SHOW_POP and REJOIN_POPUP offered.
     PoolRummy::SignUpData popupTable;
     RejoinUserData rejoinUserData;
 

@@ -57,9 +57,9 @@ void AllPopUpManager::ShowServerPopup(const ServerPopupDataResponseData& serverP
         case Kind::topToastPopup:
             return OpenServer_TopToast(message);
         case Kind::middleToastPopup:
-            return flash(serverMiddleToast, message);
+            return OpenServer_MiddleToastPopup(message);
         case Kind::topMiddleTostPopup:
-            return flash(serverTopMiddleToast, message);
+            return OpenServer_TopMiddleToastPopup(message);
         case Kind::commonToastPopup:
             return;
         case Kind::none:
@@ -70,7 +70,7 @@ void AllPopUpManager::ShowServerPopup(const ServerPopupDataResponseData& serverP
 void AllPopUpManager::OpenServer_CenterToastPopup(const std::string& message, bool isAutoHide) {
     StopRTStimer();
     serverCenterToast.grow(message, kGrowSeconds, platform::tween::Ease::OutQuad);
-    if (isAutoHide) hideLater(serverCenterToast, kLongStay);
+    if (isAutoHide) WaitforTime(kLongStay, [this] { HideServer_CenterToast(); });
 }
 
 void AllPopUpManager::StartRTSTimer(int waitTime, const std::string& msg) {
@@ -86,7 +86,7 @@ void AllPopUpManager::StartRTSTimer(int waitTime, const std::string& msg) {
 void AllPopUpManager::StopRTStimer() {
     log::info("AllPopUpManager || StopRTStimer");
     countdown.stop();
-    serverCenterToast.hide();
+    CloseCenterMsgToast();
     serverCenterToastMiddleText->hide();
     serverCenterToastLastText->hide();
 }
@@ -105,30 +105,34 @@ void AllPopUpManager::OpenOffline_MiddleToastPopup(const std::string& massage, b
         ofllineMiddleToast.grow(massage, kGrowSeconds);
     }
     timers.stop("HideOfflineMiddleToast");
-    if (isAutoHide) timers.after("HideOfflineMiddleToast", waitTime, [this] { ofllineMiddleToast.hide(); });
+    if (isAutoHide) timers.after("HideOfflineMiddleToast", waitTime, [this] { HideOfflineMiddleToast(); });
 }
 
 void AllPopUpManager::ResetAllGame() {
     CloseBigTopMsgToast();
-    serverCenterToast.hide();
+    CloseCenterMsgToast();
     commonPopup.HideServer_CommonPopup();
-    if (resetClosesClientToast) ofllineMiddleToast.hide();
+    if (resetClosesClientToast) HideOfflineMiddleToast();
 }
 
 void AllPopUpManager::OpenServer_TopToast(const std::string& message) {
     log::info("AllPopUpManager || OpenServer_TopToast || {}", message);
     serverTopToast.show(message);
-    hideLater(serverTopToast, kLongStay);
+    WaitforTime(kLongStay, [this] { CloseBigTopMsgToast(); });
 }
 
-void AllPopUpManager::flash(const Toast& toast, const std::string& message) {
-    toast.grow(message, kGrowSeconds);
-    hideLater(toast, kShortStay);
+void AllPopUpManager::OpenServer_MiddleToastPopup(const std::string& massage) {
+    serverMiddleToast.grow(massage, kGrowSeconds);
+    WaitforTime(kShortStay, [this] { HideServerMiddleToast(); });
 }
 
-void AllPopUpManager::hideLater(const Toast& toast, double seconds) {
-    timers.after(
-        "WaitforTime", seconds, [&toast] { toast.hide(); }, platform::Time::Real);
+void AllPopUpManager::OpenServer_TopMiddleToastPopup(const std::string& massage) {
+    serverTopMiddleToast.grow(massage, kGrowSeconds);
+    WaitforTime(kShortStay, [this] { HideServerTopMiddleToast(); });
+}
+
+void AllPopUpManager::WaitforTime(double delay, std::function<void()> action) {
+    timers.after("WaitforTime", delay, std::move(action), platform::Time::Real);
 }
 
 void AllPopUpManager::RTS_Timer(int startTimer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/scene/scene.h"
@@ -39,8 +40,15 @@ public:
 
 private:
     void OpenServer_TopToast(const std::string& message);
-    void flash(const Toast& toast, const std::string& message);
-    void hideLater(const Toast& toast, double seconds);
+    void OpenServer_MiddleToastPopup(const std::string& massage);
+    void OpenServer_TopMiddleToastPopup(const std::string& massage);
+    void CloseCenterMsgToast() { serverCenterToast.hide(); }
+    void HideServer_CenterToast() { CloseCenterMsgToast(); }
+    void HideServerMiddleToast() { serverMiddleToast.hide(); }
+    void HideServerTopMiddleToast() { serverTopMiddleToast.hide(); }
+    void HideOfflineMiddleToast() { ofllineMiddleToast.hide(); }
+    /// In real time, and never cancelled.
+    void WaitforTime(double delay, std::function<void()> action);
     void RTS_Timer(int startTimer);
 
     bool resetClosesClientToast;

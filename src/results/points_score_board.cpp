@@ -51,6 +51,7 @@ void ScoreBoard::SetScoreBoard(const ScoreBoardEventRecievedData& board, bool is
     if (!isLastDeal) ClearTableBeforeScorebord();
 
     scoreBoardPanal->show();
+    scoreBoardPanal->layer.value().order = boardOrder(look, isLastDeal);
     scoreBoardPanalImage->setSprite(
         look.sprite(isLastDeal ? "lastDealPanalSprite" : "scoreBoardPanalSprite"));
     scoreBordClosrdButton->active = isLastDeal;

@@ -113,6 +113,7 @@ void ScoreBoard::OpenAndSetScoreBoard(const ScoreBoardEventRecievedData& board, 
     clear();
     scoreBordHeaderSprite->setSprite(look.sprite(board.isLastDeal ? "lastDealSprite" : "scorBordSprite"));
     scoreBordClosedButton->active = board.isLastDeal;
+    scoreBoardCanvas->layer.value().order = boardOrder(look, board.isLastDeal);
     if (!board.isLastDeal) {
         clearTable();
         showFooter(board.timer, board.message, board.isLeaveBtn);
@@ -231,7 +232,7 @@ void ScoreBoard::SetUserDetailInScoreBoard(const ScoreBoradTable& entry, ScoreCa
     showStatus(*status, rules, row);
     if (status->status == DECLARING) log::info("Show DECLARING msg on Place of card ");
     if (isOneOf(status->status, DECLARED, ELIMINATED, WIN, DRAW)) {
-        log::info(" SetUserDetailInScoreBoard  || User playerStatus  {}", entry.userName);
+        log::info(" SetUserDetailInScoreBoard  || User playerStatus  {}", entry.Status);
     }
 }
 

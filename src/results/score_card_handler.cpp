@@ -10,8 +10,6 @@ namespace {
 constexpr std::size_t kCellLength = 5;
 /// Far more rounds than any game lasts.
 constexpr int kMostRounds = 500;
-/// A narrower card has no room for its title.
-constexpr std::size_t kFewestColumns = 2;
 constexpr float kScrollSeconds = 0.2F;
 
 /// Shows as many of the row's cells as there are texts for.
@@ -42,8 +40,7 @@ ScoreCardHandler::ScoreCardHandler(platform::Scene& scene, Requests& requests)
 
 void ScoreCardHandler::GetResponseScoreCard(const ScoreCardDataRecievedData& card) {
     CloseAndResetScoreCard();
-    SetWidthOfScoreCard(
-        static_cast<int>(std::clamp(card.title.size(), kFewestColumns, headerData->childCount())));
+    SetWidthOfScoreCard(static_cast<int>(std::min(card.title.size(), headerData->childCount())));
     fillRow(*headerData, card.title);
     fillRow(*footerData, card.totalScore);
 

@@ -19,6 +19,12 @@ struct HandSpread {
     float (*gap)(int groupCount) = nullptr;
 };
 
+/// A result cannot be closed, so notices are drawn over it. The last deal, which the player opened and can
+/// close, is drawn over them.
+inline int boardOrder(const platform::Values& look, bool isLastDeal) {
+    return look.integer(isLastDeal ? "lastDealOrder" : "resultOrder");
+}
+
 /// One player's row on a scoreboard, in any variant. Its node owns the cards and bars laid out in it.
 class ScoreCardPlayerDetails {
 public:

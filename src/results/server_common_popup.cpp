@@ -45,6 +45,8 @@ void ServerCommonPopup::OpenServer_CommanPopup(const ServerPopupDataResponseData
     commanPopUpTitleText->setText(popupData.title);
     commanPopUpMsgText->setText(popupData.message);
     for (std::size_t index = 0; index < buttonCount(popupData); ++index) fillButton(index, popupData);
+    // The popup locks the table, so there must be a way to close it.
+    if (buttonCount(popupData) == 0) fillButton(0, {.button_text = {"OK"}, .button_color = {"green"}});
 
     serverCommonPopup->show();
     serverCommonPopupContent->setScale(0);

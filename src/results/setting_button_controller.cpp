@@ -47,8 +47,8 @@ SettingButtonController::SettingButtonController(platform::Scene& scene, platfor
     }
     scene.bind("ClickOnSettingButton", [this] { ClickOnSettingButton(); });
     scene.bind("ClickOnClosedButton", [this] { close(); });
-    scene.bind("ClickOnSoundButton", [this] { flip(kSoundSetting); });
-    scene.bind("ClickOnVaibateButton", [this] { flip(kVibrationSetting); });
+    scene.bind("ClickOnSoundButton", [this] { ClickOnSoundButton(); });
+    scene.bind("ClickOnVaibateButton", [this] { ClickOnVaibateButton(); });
     scene.bind("ClickOnHelp", [this] { ClickOnHelp(); });
     scene.bind("ClickOnTableInformation", [this] { ClickOnTableInformation(); });
     scene.bind("ClickOnTableInformationClosedButton", [this] { ClickOnTableInformationClosedButton(); });
@@ -125,10 +125,18 @@ void SettingButtonController::ClickOnLastDeal() {
     requests.lastDeal();
 }
 
+void SettingButtonController::ClickOnSoundButton() {
+    flip(kSoundSetting);
+    table.audio.followSoundSetting();
+}
+
+void SettingButtonController::ClickOnVaibateButton() {
+    flip(kVibrationSetting);
+}
+
 void SettingButtonController::flip(const char* key) {
     settings.set(key, isOn(settings, key) ? kSettingOff : kSettingOn);
     showChoices();
-    table.audio.followSoundSetting();
 }
 
 void SettingButtonController::showChoices() {

@@ -34,6 +34,8 @@ private:
     void ClickOnHelp();
     void ClickOnTableInformation();
     void ClickOnLastDeal();
+    void ClickOnSoundButton();
+    void ClickOnVaibateButton();
     void flip(const char* key);
     void showChoices();
     void writePoolFigures();

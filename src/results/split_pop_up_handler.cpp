@@ -39,7 +39,7 @@ void SplitPopUpHandler::OpenSplitButtonOnScoreBoard(const ScoreBoardSplitTimerDa
 
 void SplitPopUpHandler::OpenAndSetSplitPopupData(const std::string& message, int timer,
                                                  const Shares& details) {
-    result.object->hide();
+    CloseSplitResultPopup();
     const auto rows = open(offer, message, details.size());
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const auto& share = details[index];
@@ -47,15 +47,12 @@ void SplitPopUpHandler::OpenAndSetSplitPopupData(const std::string& message, int
         rows[index]->find("playerPrizeText")->setText(formatAmount(share.amount));
         rows[index]->find("statusText")->setText(share.splitStatus);
     }
-    countdown.start(timer, rules.countsDownTo, [this](int waitTime) {
-        offer.timerText->setText(
-            waitTime < 0 ? "" : fmt::format(" Time Remaining : <color=yellow>{} seconds </color>", waitTime));
-    });
+    StartSplitPopupTimer(timer);
 }
 
 void SplitPopUpHandler::OpenSplitResultPopup(const std::string& message, int timer, const Shares& details,
                                              const std::string& title) {
-    offer.object->hide();
+    CloseSplitPopup();
     splitResultPopUpMessageHeaderText->setText(title);
     const auto rows = open(result, message, details.size());
     for (std::size_t index = 0; index < rows.size(); ++index) {
@@ -66,16 +63,29 @@ void SplitPopUpHandler::OpenSplitResultPopup(const std::string& message, int tim
         rows[index]->find("statusText")->setText(formatAmount(share.amount));
         showAnswer(*rows[index]->find("playerStatusImage"), share.splitStatus);
     }
-    countdown.start(timer, rules.countsDownTo, [this](int waitTime) {
-        result.timerText->setText(waitTime < 0 ? "" : std::to_string(waitTime));
-    });
+    StartSplitPopupTimer(timer);
 }
 
 void SplitPopUpHandler::ResetAllGame() {
-    countdown.stop();
-    offer.object->hide();
-    result.object->hide();
+    StopSplitPopupTimer();
+    CloseSplitPopup();
+    CloseSplitResultPopup();
+}
+
+void SplitPopUpHandler::close(const Popup& popup) {
+    popup.object->hide();
     splitPopUpCanvas->layer.value().enabled = false;
+}
+
+void SplitPopUpHandler::StartSplitPopupTimer(int seconds) {
+    countdown.start(seconds, rules.countsDownTo, [this](int waitTime) { SplitTimer(waitTime); });
+}
+
+void SplitPopUpHandler::SplitTimer(int waitTime) {
+    const bool counts = waitTime >= 0;
+    offer.timerText->setText(
+        counts ? fmt::format(" Time Remaining : <color=yellow>{} seconds </color>", waitTime) : "");
+    result.timerText->setText(counts ? std::to_string(waitTime) : "");
 }
 
 std::vector<platform::NodeRef> SplitPopUpHandler::open(const Popup& popup, const std::string& message,

@@ -40,6 +40,12 @@ private:
 
     /// Gives the rows that now show, one for each share that there is room for.
     std::vector<platform::NodeRef> open(const Popup& popup, const std::string& message, std::size_t shares);
+    void close(const Popup& popup);
+    void CloseSplitPopup() { close(offer); }
+    void CloseSplitResultPopup() { close(result); }
+    void StartSplitPopupTimer(int seconds);
+    void StopSplitPopupTimer() { countdown.stop(); }
+    void SplitTimer(int waitTime);
     void showAnswer(platform::Node& icon, const std::string& splitStatus) const;
 
     const GameState& state;

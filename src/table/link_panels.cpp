@@ -75,14 +75,13 @@ void LinkPanels::loaderON() {
 void LinkPanels::loaderOFF() {
     // Points asks for this at every heartbeat, which must stay out of the log.
     if (loader->active) logLine(rules.log.loaderOff);
-    timers.stop(kDotsAnimation);
     loader->hide();
-    loaderText->hide();
-    slowIntPopup->hide();
+    connectingTextOFF();
+    slowIntPopupOFF();
 }
 
 void LinkPanels::ConnectingMsg() {
-    slowIntPopup->hide();
+    slowIntPopupOFF();
     loaderText->show();
     timers.stop(kDotsAnimation);
     if (rules.animatesConnectingText) timers.start(kDotsAnimation, animateDots());
@@ -95,10 +94,18 @@ platform::Routine LinkPanels::animateDots() {
     }
 }
 
-void LinkPanels::slowIntPopupON() {
+void LinkPanels::connectingTextOFF() {
     timers.stop(kDotsAnimation);
     loaderText->hide();
+}
+
+void LinkPanels::slowIntPopupON() {
+    connectingTextOFF();
     slowIntPopup->show();
+}
+
+void LinkPanels::slowIntPopupOFF() {
+    slowIntPopup->hide();
 }
 
 void LinkPanels::socketErrorPupUpOn(std::string_view msg) {

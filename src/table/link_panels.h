@@ -41,6 +41,8 @@ public:
 
 private:
     platform::Routine animateDots();
+    void connectingTextOFF();
+    void slowIntPopupOFF();
 
     platform::Scene& scene;
     const LinkRules& rules;

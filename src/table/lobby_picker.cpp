@@ -29,9 +29,12 @@ ChoiceRow::ChoiceRow(const platform::Scene& scene, const std::array<std::string_
 }
 
 void ChoiceRow::light(std::size_t position) const {
-    for (std::size_t index = 0; index < kChoices; ++index) {
-        images[index]->setSprite(index == position ? active : inaActive);
-    }
+    ResetImg();
+    if (position < kChoices) images[position]->setSprite(active);
+}
+
+void ChoiceRow::ResetImg() const {
+    for (const auto& image : images) image->setSprite(inaActive);
 }
 
 namespace PoolRummy {

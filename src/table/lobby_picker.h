@@ -22,6 +22,8 @@ public:
     void light(std::size_t position) const;
 
 private:
+    void ResetImg() const;
+
     std::array<platform::NodeRef, kChoices> images;
     platform::SpriteRef active;
     platform::SpriteRef inaActive;

@@ -1,6 +1,6 @@
 #include "variants/pool_game.h"
 
-#include <charconv>
+#include "platform/number_text.h"
 
 namespace rummy::PoolRummy {
 namespace {
@@ -8,13 +8,6 @@ namespace {
 using enum PoolRummyCustomEvents;
 
 constexpr double kClientToastSeconds = 1.5;
-
-std::optional<int> wholeNumber(std::string_view text) {
-    int number = 0;
-    const auto* const last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    return error == std::errc() && end == last ? std::optional(number) : std::nullopt;
-}
 
 }  // namespace
 
@@ -32,8 +25,8 @@ void PoolGame::paused() {
 }
 
 void PoolGame::addRoutes() {
-    disarmWatchdogOn({SIGN_UP, SHOW_POP, LOCK_IN_PERIOD, COLLECT_BOOT_VALUE, SET_DEALER, TOSS_CARD,
-                      PROVIDED_CARDS, USER_TURN_STARTED, ROUND_TIMER_STARTED, WAITING_FOR_PLAYER,
+    disarmWatchdogOn({SIGN_UP, SHOW_POP, REJOIN_POPUP, LOCK_IN_PERIOD, COLLECT_BOOT_VALUE, SET_DEALER,
+                      TOSS_CARD, PROVIDED_CARDS, USER_TURN_STARTED, ROUND_TIMER_STARTED, WAITING_FOR_PLAYER,
                       SCORE_BORAD});
     addSeatingRoutes();
     addRoundRoutes();
@@ -72,7 +65,7 @@ void PoolGame::addSeatingRoutes() {
         table.seats.ResetTableProfile(seating.playersCount);
     });
     route<UpdatUserWallatRecievedData>(UPDATE_USER_WALLET, [this](const auto& wallet) {
-        if (const auto chips = wholeNumber(wallet.chips)) manager.SetWallatAmount(*chips);
+        if (const auto chips = platform::parseNumber<int>(wallet.chips)) manager.SetWallatAmount(*chips);
     });
     route(NEW_GAME_START, *this, &PoolGame::startNewGame);
 }

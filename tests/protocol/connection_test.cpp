@@ -99,6 +99,13 @@ TEST_P(Connection, UnansweredSignUpsEndInThePopup) {
     expectStaysDown();
 }
 
+TEST_P(Connection, AcknowledgementsThatAnswerNothingEndInThePopup) {
+    signUpAnswer = R"({"success":false})";
+    start();
+    ASSERT_LT(secondsUntilErrorPopup(), 10);
+    expectStaysDown();
+}
+
 TEST_P(Connection, NoEarlierSignUpCheckReconnectsBehindThePopup) {
     sockets.onEmit = [](support::FakeLink& client, auto&, auto&) { client.cut(); };
     start();

@@ -70,6 +70,32 @@ TEST_F(PointsPopups, TheWaitingNoticeEndsTheCountdown) {
     EXPECT_TRUE(isOnShow("commonPopupDOWN"));
 }
 
+TEST_F(PointsPopups, ANoticeLiesOverAResultButUnderTheLastDeal) {
+    for (const std::string board : {"LAST_DEAL", "SCORE_BOARD"}) {
+        receive(board, {{"timer", 10}});
+        popup("topToastPopup");
+        run(0.5);
+        EXPECT_EQ(isDrawnOver("commonPopupDOWN", "scoreBoardPanal"), board == "SCORE_BOARD");
+    }
+}
+
+TEST_F(PointsPopups, ARefusedRejoinSaysWhyAndLetsThePlayerChooseAgain) {
+    receive("REJOIN_POPUP", json::object());
+    for (int taps = 0; taps < 2; ++taps) tapAt(centreOf(node("rejoinButton")));
+    popup("toastPopup");
+    run(0.5);
+    EXPECT_TRUE(isDrawnOver("commonPopupMIDDLE", "isRejoinPopUp"));
+    tapAt(centreOf(node("newGameButton")));
+    EXPECT_EQ(sent("REJOIN_OR_NEW_GAME").size(), 2U);
+}
+
+TEST_F(PointsPopups, TheOfflinePanelsButtonClosesIt) {
+    fakes.device.reachable = false;
+    ASSERT_TRUE(runUntil([&] { return isOnShow("internetGonePanal"); }));
+    tap("offlineCloseButton");
+    EXPECT_FALSE(isOnShow("internetGonePanal"));
+}
+
 TEST_F(PointsPopups, ACommonPopupResetsTheTableOnlyWhenItSaysSo) {
     startRound();
     for (const bool isReset : {false, true}) {

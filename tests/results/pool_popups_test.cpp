@@ -80,6 +80,7 @@ TEST_P(PoolPopups, EachButtonClosesThePopupAndDoesWhatTheServerNamed) {
 
     const auto choose = [this](const std::string& method) {
         popup({method}, {{"button_color", {"green"}}, {"signUpData", {{"lobbyId", "lobby-9"}}}});
+        toast("middleToastPopup", "This one names no table");
         EXPECT_EQ(spriteOf("serverCommonPopupButton0"), "buttonGo");
         EXPECT_FALSE(isOnShow("serverCommonPopupButton1"));
         tap("serverCommonPopupButton0");
@@ -112,6 +113,28 @@ TEST_P(PoolPopups, APopupThatCannotBeFilledLeavesNothingOverTheTable) {
     popup({"A", "B"}, {{"button_methods", json::array()}});
     tap("serverCommonPopupButton1");
     EXPECT_FALSE(isOnShow("serverCommonPopup"));
+}
+
+TEST_P(PoolPopups, APopupWithoutButtonsCanBeClosed) {
+    popup({});
+    tap("serverCommonPopupButton0");
+    EXPECT_TRUE(canReach("leaveTableButton"));
+}
+
+TEST_P(PoolPopups, ARefusedRejoinIsShownOverTheQuestion) {
+    receive("REJOIN_POPUP", json::object());
+    tap("rejoinButton");
+    popup({"PopupExitBtnClick"});
+    EXPECT_TRUE(canReach("serverCommonPopupButton0"));
+}
+
+TEST_P(PoolPopups, ANoticeLiesOverAResultButUnderTheLastDeal) {
+    for (const bool isLastDeal : {true, false}) {
+        receive("SCORE_BORAD", {{"timer", -1}, {"isLastDeal", isLastDeal}});
+        toast("centerToastPopup");
+        run(0.5);
+        EXPECT_EQ(isDrawnOver("serverCenterToast", "scoreBoardPanal"), !isLastDeal);
+    }
 }
 
 TEST_P(PoolPopups, ANewerRemarkOfTheClientsRestartsItsTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,13 @@ public:
         auto children = node(holder)->children();
         std::erase_if(children, [](const NodeRef& child) { return !child->isOnShow(); });
         return children;
+    }
+
+    /// Throws unless both are on show.
+    bool isDrawnOver(std::string_view upper, std::string_view lower) {
+        std::map<std::string, std::size_t> places;
+        for (const auto& shown : dump()) places.emplace(shown["path"], places.size());
+        return places.at(node(upper)->path()) > places.at(node(lower)->path());
     }
 
     /// Every text on show at or below the node, in the tree's order.
