@@ -16,12 +16,14 @@ using Json = nlohmann::ordered_json;
 constexpr int kMaxDepth = 64;
 constexpr std::string_view kTokenKey = "accessToken";
 
-int lower(unsigned char letter) {
-    return std::tolower(letter);
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return lower;
 }
 
 bool equalsIgnoringCase(std::string_view left, std::string_view right) {
-    return std::ranges::equal(left, right, {}, lower, lower);
+    return lowerCase(left) == lowerCase(right);
 }
 
 Json parseObject(std::string_view text) {
@@ -142,8 +144,8 @@ void Fields::operator()(std::string_view key, Field& field) const {
 }
 
 /// As when the host has encoded a part of the configuration twice.
-bool namesToken(const std::string& text) {
-    return !std::ranges::search(text, kTokenKey, {}, lower, lower).empty();
+bool namesToken(std::string_view text) {
+    return lowerCase(text).find(lowerCase(kTokenKey)) != std::string::npos;
 }
 
 void leaveOutTokens(Json& json) {
