@@ -10,10 +10,12 @@ using testing::ElementsAre;
 class LostLink : public testing::TestWithParam<Variant> {};
 
 /// The table stands still meanwhile, so that the module comes back into the very phase it was cut off in.
+/// Now and then the app is started afresh as well, and has nothing but the server's word to go by.
 void cutAndComeBack(Sitting& sitting) {
     const Truth before = sitting.truth();
     sitting.order("pause");
     sitting.order("cut");
+    if (sitting.chance(0, 1) < 0.3) sitting.open();
     sitting.awaitNewLink(before.signUps);
     sitting.awaitTable();
     EXPECT_EQ(sitting.truth().tableId, before.tableId);
@@ -73,6 +75,32 @@ TEST_P(LostLink, ComesBackInEveryPhaseOfRoundsThatThePlayerLoses) {
     sitting.awaitPhase("showdown");
     cutAndComeBack(sitting);
     player.playUntilPhase("scoreboard");
+
+    // After a wrong declaration, which in Pool costs the game.
+    player.playUntilOwnTurn();
+    player.step();
+    sitting.awaitTable();
+    player.finishWith(sitting.truth().hand().front());
+    player.declare();
+    ASSERT_EQ(sitting.truth().status, "wrong");
+    sitting.awaitTable();
+    cutAndComeBack(sitting);
+    sitting.order("bot", {{"action", "win"}});
+    player.playNextTurn();
+}
+
+TEST_P(LostLink, AnAnswerThatComesLateOrNeverLosesNoMove) {
+    Sitting sitting(GetParam(), 2, "--pace 0");
+    Player player(sitting);
+    sitting.open();
+    for (int move = 0; move < 10; ++move) {
+        player.playUntilOwnTurn();
+        sitting.awaitTable();
+        sitting.order("hold");
+        player.step();
+        sitting.wait(sitting.chance(0, 2.5));
+        sitting.order("release");
+    }
     player.playNextTurn();
 }
 
