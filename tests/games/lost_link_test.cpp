@@ -95,7 +95,6 @@ TEST_P(LostLink, AnAnswerThatComesLateOrNeverLosesNoMove) {
     sitting.open();
     for (int move = 0; move < 10; ++move) {
         player.playUntilOwnTurn();
-        sitting.awaitTable();
         sitting.order("hold");
         player.step();
         sitting.wait(sitting.chance(0, 2.5));
@@ -107,11 +106,15 @@ TEST_P(LostLink, AnAnswerThatComesLateOrNeverLosesNoMove) {
 TEST_P(LostLink, ComesBackWhileTheDeckIsShuffled) {
     Sitting sitting(GetParam(), 2);
     Player player(sitting);
-    sitting.order("stack", {{"closedCount", 2}});
+    const auto isShuffling = [&] {
+        // Every deal gets a short deck, since a round may be won before one runs out.
+        sitting.order("stack", {{"closedCount", 2}});
+        return sitting.truth().phase == "reshuffle";
+    };
     sitting.open();
-    player.playUntilPhase("reshuffle");
+    player.playUntil("a shuffle", isShuffling);
     player.playUntilPhase("turn");
-    player.playUntilPhase("reshuffle");
+    player.playUntil("another shuffle", isShuffling);
     cutAndComeBack(sitting);
     player.playNextTurn();
 }
@@ -180,7 +183,7 @@ TEST_P(LostLink, AGameThatIsCutStalledAndPausedAtRandomKeepsTheSeat) {
     const Truth& truth = sitting.truth();
     sitting.configuration["data"]["lobbyData"]["gameModeName"] = "201";
     sitting.open();
-    player.playUntilPhase("countdown");
+    player.playUntilOwnTurn();
 
     for (int mishap = 0; mishap < 16; ++mishap) {
         const double end = sitting.now() + sitting.chance(0, 6);

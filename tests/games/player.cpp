@@ -48,6 +48,8 @@ void Player::playUntilPhase(const std::string& phase) {
 
 void Player::playUntilOwnTurn() {
     playUntil("the own turn", [this] { return truth().isOwnTurn && truth().phase == "turn"; });
+    sitting.awaitTable();
+    tidyHand();
 }
 
 void Player::playNextTurn() {
@@ -99,6 +101,32 @@ void Player::takeTurn() {
     } else {
         finishWith(hint.at("card"));
     }
+}
+
+void Player::tidyHand() {
+    if (truth().groups.size() == 1) {
+        sitting.tapSoon("sortButton");
+    } else {
+        moveSomeCard();
+    }
+    sitting.awaitTable();
+}
+
+/// The server must put the card where the screen showed it when it was let go.
+void Player::moveSomeCard() {
+    const std::vector<std::string> hand = truth().hand();
+    const auto anyCard = [&] { return inHand(hand[std::size_t(sitting.chance(0, double(hand.size())))]); };
+    const auto from = sitting.reach(anyCard());
+    const auto to = sitting.centreOf(sitting.node(anyCard()));
+    sitting.press(from);
+    for (int step = 1; step <= rummy::kHandSize; ++step) {
+        sitting.moveTo(from + (to - from) * (float(step) / rummy::kHandSize));
+    }
+
+    std::vector<std::string> shown;
+    for (const auto& card : rummy::cardsIn(*sitting.node("MyCards"))) shown.push_back(card->identifier());
+    sitting.release(to);
+    expectServer("the card's new place", [&] { return truth().hand() == shown; });
 }
 
 void Player::pick(const std::string& pile) {

@@ -14,6 +14,7 @@ public:
     void step();
     void playUntil(const std::string& what, const Sitting::Condition& condition);
     void playUntilPhase(const std::string& phase);
+    /// Then sorts the hand or moves a card in it, as a player does before a move.
     void playUntilOwnTurn();
     /// Plays on until the next own turn has been played from its start to its end.
     void playNextTurn();
@@ -27,6 +28,8 @@ public:
 
 private:
     void takeTurn();
+    void tidyHand();
+    void moveSomeCard();
     void pick(const std::string& pile);
     void discard(const std::string& card);
     void arrange();

@@ -70,7 +70,6 @@ TEST_P(WholeGame, RunsFromTheLaunchThroughThreeRoundsToTheHostsResultText) {
 
     // The player wins the first round.
     player.playUntilOwnTurn();
-    sitting.tapSoon("sortButton");
     lookAtTableInformation(sitting, player);
     player.playUntilPhase("scoreboard");
     sitting.awaitTable();
