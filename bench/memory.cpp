@@ -19,6 +19,9 @@ using support::ChildProcess;
 
 constexpr int kEarlyRounds = 10;
 constexpr int kLateRounds = 500;
+/// The allocator's own rounding moves the total by some dozens of bytes. The smallest block, lost once a
+/// round, would add 16 kB, which is about thirty times this.
+constexpr double kHeapRounding = 1.0001;
 
 double peakMegabytes(const ChildProcess& process) {
     std::ifstream status(fmt::format("/proc/{}/status", process.id()));
@@ -87,13 +90,19 @@ Figures measureGrowth(const std::string& variant) {
     replay.play(game.opening);
     const auto [early, earlyHeap] = play(kEarlyRounds);
     const auto [late, lateHeap] = play(kLateRounds - kEarlyRounds);
+    if (late.links != 1) throw std::runtime_error("The module lost step with the recording");
 
-    const auto row = [](const char* what, const char* unit, double after, double before) {
-        return Figure{fmt::format("{} after {} rounds", what, kLateRounds), unit, after,
-                      fmt::format("after {}", kEarlyRounds), before};
+    const auto row = [](const char* what, const char* unit, double after, double before, double ratio = 1) {
+        return Figure{fmt::format("{} after {} rounds", what, kLateRounds),
+                      unit,
+                      after,
+                      fmt::format("after {}", kEarlyRounds),
+                      before,
+                      ratio};
     };
     return {row("nodes", "", late.nodes, early.nodes), row("timers", "", late.timers, early.timers),
-            row("tweens", "", late.tweens, early.tweens), row("heap", "B", lateHeap, earlyHeap)};
+            row("tweens", "", late.tweens, early.tweens),
+            row("heap", "B", lateHeap, earlyHeap, kHeapRounding)};
 }
 
 }  // namespace bench
