@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "protocol/link_context.h"
+#include "protocol/log_line.h"
 
 namespace rummy {
 namespace {

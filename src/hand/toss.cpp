@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "protocol/link_context.h"
+#include "protocol/log_line.h"
 
 namespace rummy {
 namespace {

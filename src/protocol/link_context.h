@@ -1,15 +1,14 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "launcher/sdk_configuration.h"
-#include "platform/log.h"
 #include "platform/services.h"
 #include "platform/time/scheduler.h"
 #include "protocol/link_display.h"
 #include "protocol/link_rules.h"
 #include "protocol/link_settings.h"
+#include "protocol/log_line.h"
 
 namespace rummy {
 
@@ -34,11 +33,5 @@ struct LinkContext {
     LinkDisplay& display;
     LinkCallbacks callbacks;
 };
-
-/// Writes one of the `LinkLogLines`, if the variant has it.
-template <class... Args>
-void logLine(std::string_view format, const Args&... args) {
-    if (!format.empty()) platform::log::info(fmt::runtime(format), args...);
-}
 
 }  // namespace rummy

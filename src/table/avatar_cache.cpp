@@ -1,7 +1,7 @@
 #include "table/avatar_cache.h"
 
 #include "platform/scene/scene.h"
-#include "protocol/link_context.h"
+#include "protocol/log_line.h"
 
 namespace rummy {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/guarded.h"
 #include "platform/log.h"
-#include "protocol/link_context.h"
+#include "protocol/log_line.h"
 
 namespace rummy {
 namespace {

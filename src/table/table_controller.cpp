@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/log.h"
-#include "protocol/link_context.h"
+#include "protocol/log_line.h"
 #include "table/texts.h"
 
 namespace rummy {

@@ -4,7 +4,7 @@
 
 #include "platform/guarded.h"
 #include "platform/log.h"
-#include "protocol/link_context.h"
+#include "protocol/log_line.h"
 #include "table/texts.h"
 
 namespace rummy {

@@ -23,10 +23,13 @@ void Spotlight::silence(const NodeRef& button) {
 
 void Spotlight::borrow(const NodeRef& button, Action action) {
     remember(button);
-    button->button = platform::Button{.addedAction = [this, button, action = std::move(action)] {
+    auto& borrowed = button->button.value();
+    borrowed.enabled = true;
+    borrowed.boundActionOn = false;
+    borrowed.addedAction = [this, button, action = std::move(action)] {
         silence(button);
         action();
-    }};
+    };
 }
 
 void Spotlight::addTapTarget(const NodeRef& node, Action action) {

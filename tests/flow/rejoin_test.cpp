@@ -7,7 +7,7 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 /// A fresh launch into seat 1 of a table of four that is already playing.
-class Rejoin : public ScriptedTable {
+class Rejoin : public TableTest {
 protected:
     void SetUp() override {
         seats = 4;

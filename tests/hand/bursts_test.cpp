@@ -6,7 +6,7 @@ namespace support {
 namespace {
 
 /// Plays legal moves at three seats, and lets the answers arrive at random spacing, down to none.
-class Bursts : public ScriptedTable {
+class Bursts : public TableTest {
 protected:
     void playRound(unsigned seed) {
         random.seed(seed);

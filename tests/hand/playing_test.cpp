@@ -8,7 +8,7 @@ using testing::SizeIs;
 
 const std::string kPicked = "C_2_0_1";
 
-class Playing : public ScriptedTable {
+class Playing : public TableTest {
 protected:
     void SetUp() override { startOwnTurn(); }
 

@@ -8,7 +8,7 @@ protected:
     void popup(const std::string& type, json more = json::object()) {
         more.emplace("message", "Hello");
         more["popupType"] = type;
-        receive("POPUP", more);
+        send("POPUP", more);
     }
 };
 
@@ -38,11 +38,11 @@ TEST_F(PointsPopups, ANewNoticeIsNotHiddenByTheOldOnesTimer) {
 }
 
 TEST_F(PointsPopups, TheCountdownRestartsAndTakesTheLockInNoticeWithIt) {
-    receive("GAME_START_COUNT_DOWN", {{"time", 9}});
+    send("GAME_START_COUNT_DOWN", {{"time", 9}});
     EXPECT_THAT(textsIn("commonTimerPopup"), ElementsAre("New Game Begins ", "9", " seconds"));
     run(0.5);
     popup("waitingForPlayerTimerPopup", {{"waitingTimer", 2}});
-    receive("LOCK_IN_PERIOD", {{"msg", "Locked"}});
+    send("LOCK_IN_PERIOD", {{"msg", "Locked"}});
     for (const char* number : {"2", "1"}) {
         run(1);
         EXPECT_THAT(textsIn("commonTimerPopup"),
@@ -53,15 +53,15 @@ TEST_F(PointsPopups, TheCountdownRestartsAndTakesTheLockInNoticeWithIt) {
     EXPECT_FALSE(isOnShow("commonTimerPopup"));
     EXPECT_FALSE(isOnShow("commonPopupDOWN"));
 
-    receive("GAME_START_COUNT_DOWN", {{"time", 0}});
+    send("GAME_START_COUNT_DOWN", {{"time", 0}});
     run(1);
     EXPECT_THAT(textsIn("mCommonTimerPopupText"), ElementsAre("1"));
-    receive("GAME_START_COUNT_DOWN", {{"time", -1}});
+    send("GAME_START_COUNT_DOWN", {{"time", -1}});
     EXPECT_FALSE(isOnShow("commonTimerPopup"));
 }
 
 TEST_F(PointsPopups, TheWaitingNoticeEndsTheCountdown) {
-    receive("GAME_START_COUNT_DOWN", {{"time", 3}});
+    send("GAME_START_COUNT_DOWN", {{"time", 3}});
     popup("toastPopup", {{"showTimer", true}});
     EXPECT_FALSE(isOnShow("commonTimerPopup"));
     popup("topToastPopup");
@@ -72,7 +72,7 @@ TEST_F(PointsPopups, TheWaitingNoticeEndsTheCountdown) {
 
 TEST_F(PointsPopups, ANoticeLiesOverAResultButUnderTheLastDeal) {
     for (const std::string board : {"LAST_DEAL", "SCORE_BOARD"}) {
-        receive(board, {{"timer", 10}});
+        send(board, {{"timer", 10}});
         popup("topToastPopup");
         run(0.5);
         EXPECT_EQ(isDrawnOver("commonPopupDOWN", "scoreBoardPanal"), board == "SCORE_BOARD");
@@ -80,13 +80,13 @@ TEST_F(PointsPopups, ANoticeLiesOverAResultButUnderTheLastDeal) {
 }
 
 TEST_F(PointsPopups, ARefusedRejoinSaysWhyAndLetsThePlayerChooseAgain) {
-    receive("REJOIN_POPUP", json::object());
+    send("REJOIN_POPUP", json::object());
     for (int taps = 0; taps < 2; ++taps) tapAt(centreOf(node("rejoinButton")));
     popup("toastPopup");
     run(0.5);
     EXPECT_TRUE(isDrawnOver("commonPopupMIDDLE", "isRejoinPopUp"));
     tapAt(centreOf(node("newGameButton")));
-    EXPECT_EQ(sent("REJOIN_OR_NEW_GAME").size(), 2U);
+    EXPECT_EQ(requests("REJOIN_OR_NEW_GAME").size(), 2U);
 }
 
 TEST_F(PointsPopups, TheOfflinePanelsButtonClosesIt) {

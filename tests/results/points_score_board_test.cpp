@@ -19,7 +19,7 @@ protected:
                    {"scoreBoardTable", entries},
                    {"isScoreBoardShow", true}};
         board.update(changes);
-        receive(event, board);
+        send(event, board);
     }
 
     std::vector<NodeRef> rows() { return shownIn("userDetailsHolder"); }
@@ -55,8 +55,8 @@ TEST_F(PointsScoreBoard, TellsEachResultOnAsManyRowsAsItHas) {
 }
 
 TEST_F(PointsScoreBoard, AnUpdateBringsTheHandOfALateDeclarer) {
-    showBoard({entry("me", "WON"), entry("rival", "DECLAREING", -1)});
-    showBoard({entry("me", "WON"), entry("rival", "LOSS"), entry("other", "LOSS")},
+    showBoard({entry("me", "WON"), entry("player1", "DECLAREING", -1)});
+    showBoard({entry("me", "WON"), entry("player1", "LOSS"), entry("other", "LOSS")},
               {{"isScoreBoardShow", false}});
 
     ASSERT_EQ(rows().size(), 2U);
@@ -106,19 +106,19 @@ TEST_F(PointsScoreBoard, TheLastDealLeavesTheGameAloneAndAResultClearsIt) {
     EXPECT_TRUE(shownIn("MyCards").empty());
     EXPECT_FALSE(isOnShow("tableCard"));
     tap("scoreBordExitButton");
-    EXPECT_EQ(sent("LEAVE_TABLE").at(0)["isLeaveFromScoreBoard"], true);
+    EXPECT_EQ(requests("LEAVE_TABLE").at(0)["isLeaveFromScoreBoard"], true);
 }
 
 TEST_F(PointsScoreBoard, TheWinnerLightsUpAndTheLosersChipsFly) {
     for (const int winner : {1, 5}) {
         SCOPED_TRACE(winner);
-        receive("NEW_GAME_START", {{"isNewGameStart", true}});
+        send("NEW_GAME_START", {{"isNewGameStart", true}});
         frame();
-        join(1);
+        joinRound(1);
         startRound();
         ASSERT_EQ(shownIn("MyCards").size(), 13U);
 
-        receive("WINNER", {{"winnerSI", winner}, {"totalUsers", {{{"si", 0}}, {{"si", 9}}}}});
+        send("WINNER", {{"winnerSI", winner}, {"totalUsers", {{{"si", 0}}, {{"si", 9}}}}});
         run(0.2);
         EXPECT_TRUE(shownIn("MyCards").empty());
         EXPECT_FALSE(isOnShow("tableCard"));

@@ -6,14 +6,14 @@ namespace {
 class PoolPopups : public AtTable {
 protected:
     void toast(const std::string& kind, const std::string& message = "<color=red>Hello</color>") {
-        receive("SHOW_POP", {{"popupType", kind}, {"message", message}});
+        send("SHOW_POP", {{"popupType", kind}, {"message", message}});
     }
 
     void popup(const Texts& methods, const json& changes = json::object()) {
         json data{{"popupType", "commonPopup"},     {"title", "Sorry"},       {"message", "You are out"},
                   {"buttonCounts", methods.size()}, {"button_text", methods}, {"button_methods", methods}};
         data.update(changes);
-        receive("SHOW_POP", data);
+        send("SHOW_POP", data);
         run(0.6);
     }
 };
@@ -30,7 +30,7 @@ TEST_P(PoolPopups, EachToastShowsItsTextLiterallyAndGoesInItsTime) {
         EXPECT_FALSE(isOnShow(plate));
     }
 
-    receive("LOCK_IN_PERIOD", {{"msg", "Locked"}});
+    send("LOCK_IN_PERIOD", {{"msg", "Locked"}});
     run(2.9);
     EXPECT_THAT(textsIn("serverTopToast"), ElementsAre("Locked"));
     run(0.2);
@@ -51,7 +51,7 @@ TEST_P(PoolPopups, ALongToastIsShownWholeAndOnTheScreen) {
 }
 
 TEST_P(PoolPopups, TheCountdownEndsAfterOneOrWithACentreToast) {
-    receive("ROUND_TIMER_STARTED", {{"timer", 3}, {"msg", "Starts in 0 seconds, for 10 chips"}});
+    send("ROUND_TIMER_STARTED", {{"timer", 3}, {"msg", "Starts in 0 seconds, for 10 chips"}});
     run(0.5);
     for (const char* number : {"3", "2", "1"}) {
         EXPECT_THAT(textsIn("serverCenterToast"), ElementsAre("Starts in ", number, " seconds, for 1"));
@@ -59,14 +59,14 @@ TEST_P(PoolPopups, TheCountdownEndsAfterOneOrWithACentreToast) {
     }
     EXPECT_FALSE(isOnShow("serverCenterToast"));
 
-    receive("WAITING_FOR_PLAYER", {{"timer", 3}, {"msg", "Waiting"}});
+    send("WAITING_FOR_PLAYER", {{"timer", 3}, {"msg", "Waiting"}});
     run(0.5);
     EXPECT_THAT(textsIn("serverCenterToast"), ElementsAre(" New ----  Start in ", "3", " Seconds .."));
     toast("centerToastPopup", "Alone");
     run(20);
     EXPECT_THAT(textsIn("serverCenterToast"), ElementsAre("Alone"));
 
-    receive("ROUND_TIMER_STARTED", {{"timer", std::numeric_limits<int>::min()}, {"msg", "0"}});
+    send("ROUND_TIMER_STARTED", {{"timer", std::numeric_limits<int>::min()}, {"msg", "0"}});
     run(0.5);
     EXPECT_FALSE(isOnShow("serverCenterToast"));
 }
@@ -88,11 +88,11 @@ TEST_P(PoolPopups, EachButtonClosesThePopupAndDoesWhatTheServerNamed) {
         run(0.2);
     };
     choose("Unknown");
-    EXPECT_EQ(sent("SIGN_UP").size(), 1U);
+    EXPECT_EQ(requests("SIGN_UP").size(), 1U);
     choose("PopupNewLobbySignup");
-    EXPECT_EQ(sent("SIGN_UP").at(1)["fromBack"], true);
+    EXPECT_EQ(requests("SIGN_UP").at(1)["fromBack"], true);
     choose("PopupReJoinGame");
-    EXPECT_EQ(sent("SIGN_UP").at(2)["lobbyId"], "lobby-9");
+    EXPECT_EQ(requests("SIGN_UP").at(2)["lobbyId"], "lobby-9");
     choose("PopupNewSignup");
     EXPECT_EQ(fakes.sockets.links.size(), 2U);
     EXPECT_TRUE(host.results.empty());
@@ -122,7 +122,7 @@ TEST_P(PoolPopups, APopupWithoutButtonsCanBeClosed) {
 }
 
 TEST_P(PoolPopups, ARefusedRejoinIsShownOverTheQuestion) {
-    receive("REJOIN_POPUP", json::object());
+    send("REJOIN_POPUP", json::object());
     tap("rejoinButton");
     popup({"PopupExitBtnClick"});
     EXPECT_TRUE(canReach("serverCommonPopupButton0"));
@@ -130,7 +130,7 @@ TEST_P(PoolPopups, ARefusedRejoinIsShownOverTheQuestion) {
 
 TEST_P(PoolPopups, ANoticeLiesOverAResultButUnderTheLastDeal) {
     for (const bool isLastDeal : {true, false}) {
-        receive("SCORE_BORAD", {{"timer", -1}, {"isLastDeal", isLastDeal}});
+        send("SCORE_BORAD", {{"timer", -1}, {"isLastDeal", isLastDeal}});
         toast("centerToastPopup");
         run(0.5);
         EXPECT_EQ(isDrawnOver("serverCenterToast", "scoreBoardPanal"), !isLastDeal);
@@ -149,7 +149,7 @@ TEST_P(PoolPopups, ANewerRemarkOfTheClientsRestartsItsTime) {
     EXPECT_FALSE(isOnShow("ofllineMiddleToast"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, PoolPopups, testing::Values(kDeals, kPool), variantName);
+INSTANTIATE_TEST_SUITE_P(Variant, PoolPopups, testing::Values(DEALS_AND_POOL), variantName);
 
 }  // namespace
 }  // namespace results_test

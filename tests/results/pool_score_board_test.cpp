@@ -23,7 +23,7 @@ protected:
                    {"scoreBoradTable", entries},
                    {"message", "Next deal in 0 seconds"}};
         board.update(changes);
-        receive("SCORE_BORAD", board);
+        send("SCORE_BORAD", board);
         run(0.5);
     }
 
@@ -35,7 +35,7 @@ TEST_P(PoolScoreBoard, LaysAHandOutInItsGroups) {
     const auto row = rows().at(0);
 
     EXPECT_THAT(textsIn(row), ElementsAre("Анаста...", "33", "58"));
-    EXPECT_EQ(textOf("scoreBordTableId"), "#d8e9f012");
+    EXPECT_EQ(textOf("scoreBordTableId"), "#23456789");
     EXPECT_EQ(spriteOf("scoreBoardPanal/H_6_J_1/cardImage"), "H_6_0");
     EXPECT_THAT(xsIn(row->find("userCard")),
                 ElementsAre(-322, -281, -240, -139, -98, -57, 44, 85, 126, 227, 268, 309, 350));
@@ -57,8 +57,8 @@ TEST_P(PoolScoreBoard, TellsEachStatusAndCarriesNothingOverToTheNextBoard) {
         float width;
         std::size_t cards;
     };
-    const Case draw = variant == kDeals ? Case{"DRAW", "badgeDraw", "rowDrop", 1700, 13}
-                                        : Case{"DRAW", "", "rowLoss", 1680, 13};
+    const Case draw = dialect == Dialect::Deals ? Case{"DRAW", "badgeDraw", "rowDrop", 1700, 13}
+                                                : Case{"DRAW", "", "rowLoss", 1680, 13};
     for (const auto& expected : {Case{"WIN_ROUND", "badgeDealWin", "rowWon", 1700, 13},
                                  {"NO_SUCH_STATUS", "", "rowLoss", 1680, 13},
                                  {"WIN", "badgeWon", "rowWon", 1700, 13},
@@ -81,7 +81,7 @@ TEST_P(PoolScoreBoard, TellsEachStatusAndCarriesNothingOverToTheNextBoard) {
 }
 
 TEST_P(PoolScoreBoard, CountsDownToZeroOrShowsTheMessageAlone) {
-    const std::string blank = variant == kDeals ? " " : "";
+    const std::string blank = dialect == Dialect::Deals ? " " : "";
     showBoard({}, {{"timer", 2}});
     for (const char* number : {"2", "1", "0", "0"}) {
         EXPECT_THAT(textsIn("footerTextObject"), ElementsAre("Next deal in " + blank, number, " seconds"));
@@ -95,15 +95,15 @@ TEST_P(PoolScoreBoard, CountsDownToZeroOrShowsTheMessageAlone) {
     EXPECT_FALSE(isOnShow("footerTextObject"));
     EXPECT_THAT(textsIn("scoreBoardDeclarationText"), ElementsAre("Game over"));
 
-    receive("SCOREBOARD_TIMER_AND_SPLIT", {{"timer", 5}, {"message", "In 0"}});
+    send("SCOREBOARD_TIMER_AND_SPLIT", {{"timer", 5}, {"message", "In 0"}});
     EXPECT_THAT(textsIn("footerTextObject"), ElementsAre("In " + blank, "5", ""));
     EXPECT_FALSE(isOnShow("scoreBoardDeclarationText"));
 }
 
 TEST_P(PoolScoreBoard, ADeclarationRefillsOnlyItsOwnRow) {
     showBoard({entry(1, "DECLARING"), entry(0, "DECLARING", "Asha")});
-    receive("DECLARE_IN_SCORE_BOARD", {entry(4, "WIN"), entry(0, "LOST", "Asha"), entry(0, "WIN")});
-    receive("DECLARE_IN_SCORE_BOARD", json::array({entry(0, "LOST", "Asha")}));
+    send("DECLARE_IN_SCORE_BOARD", {entry(4, "WIN"), entry(0, "LOST", "Asha"), entry(0, "WIN")});
+    send("DECLARE_IN_SCORE_BOARD", json::array({entry(0, "LOST", "Asha")}));
     run(0.2);
 
     ASSERT_EQ(rows().size(), 2U);
@@ -140,16 +140,16 @@ TEST_P(PoolScoreBoard, TheLastDealLeavesTheRoundAloneAndAResultClearsIt) {
 TEST_P(PoolScoreBoard, NeverTrapsThePlayer) {
     showBoard({});
     EXPECT_FALSE(isOnShow("leaveButton"));
-    EXPECT_EQ(canReach("askToLeaveButton"), variant == kPool);
+    EXPECT_EQ(canReach("askToLeaveButton"), dialect == Dialect::Pool);
     showBoard({}, {{"isLeaveBtn", true}});
-    EXPECT_EQ(canReach("leaveButton"), variant == kDeals);
+    EXPECT_EQ(canReach("leaveButton"), dialect == Dialect::Deals);
 
     showBoard({}, {{"timer", -1}});
-    receive("SPLIT_AMOUNT", {{"timer", 0}});
+    send("SPLIT_AMOUNT", {{"timer", 0}});
     run(0.5);
     tap("askToLeaveButton");
     tap("leaveYesButton");
-    EXPECT_EQ(sent("LEAVE_TABLE").size(), 1U);
+    EXPECT_EQ(requests("LEAVE_TABLE").size(), 1U);
 }
 
 TEST_P(PoolScoreBoard, LeavesOutWhatItCannotHold) {
@@ -164,7 +164,7 @@ TEST_P(PoolScoreBoard, LeavesOutWhatItCannotHold) {
     EXPECT_EQ(textOf("scoreBordTableId"), "#t1");
 }
 
-INSTANTIATE_TEST_SUITE_P(, PoolScoreBoard, testing::Values(kDeals, kPool), variantName);
+INSTANTIATE_TEST_SUITE_P(Variant, PoolScoreBoard, testing::Values(DEALS_AND_POOL), variantName);
 
 }  // namespace
 }  // namespace results_test

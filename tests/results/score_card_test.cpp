@@ -6,20 +6,20 @@ namespace {
 class ScoreCard : public AtTable {
 protected:
     void showCard(std::size_t rounds, int claimedRows) {
-        receive("SCORE_CARD", {{"title", {"Round", "Ravindra", "अनुराधाजी"}},
-                               {"roundScore", std::vector<Texts>(rounds, {"1", "123456"})},
-                               {"totalScore", Texts(30, "80")},
-                               {"rows", claimedRows}});
+        send("SCORE_CARD", {{"title", {"Round", "Ravindra", "अनुराधाजी"}},
+                            {"roundScore", std::vector<Texts>(rounds, {"1", "123456"})},
+                            {"totalScore", Texts(30, "80")},
+                            {"rows", claimedRows}});
     }
 };
 
 TEST_P(ScoreCard, IsOfferedAfterTheFirstRoundAndShowsTheAnswer) {
-    join(1);
+    joinRound(1);
     tap("scoreCardButton");
-    EXPECT_TRUE(sent("SCORE_CARD").empty());
-    join(2);
+    EXPECT_TRUE(requests("SCORE_CARD").empty());
+    joinRound(2);
     tap("scoreCardButton");
-    EXPECT_THAT(sent("SCORE_CARD"),
+    EXPECT_THAT(requests("SCORE_CARD"),
                 ElementsAre(json{{"userId", "me"}, {"tableId", kTableId}, {"currentRound", 1}}));
 
     showCard(1, 1);
@@ -43,7 +43,7 @@ TEST_P(ScoreCard, MakesOnlyTheRowsItLacksAndTheAnswerCarries) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ScoreCard, testing::Values(kDeals, kPool), variantName);
+INSTANTIATE_TEST_SUITE_P(Variant, ScoreCard, testing::Values(DEALS_AND_POOL), variantName);
 
 }  // namespace
 }  // namespace results_test

@@ -34,7 +34,7 @@ TEST_P(SettingsMenu, ChoicesStartOnAndOutliveARestart) {
     EXPECT_EQ(fakes.audio.music, "");
 
     stored["Vaibrate"] = "perhaps";
-    sitDown();
+    sitDown(2, 0);
     EXPECT_EQ(fakes.audio.music, "");
     chooseFromMenu("vaibrate");
     EXPECT_EQ(spriteOf("soundImage"), "switchOff");
@@ -45,21 +45,21 @@ TEST_P(SettingsMenu, ChoicesStartOnAndOutliveARestart) {
 TEST_P(SettingsMenu, AsksForTheLastDealAndTheTableInformation) {
     const json request{{"userId", "me"}, {"tableId", kTableId}, {"currentRound", 1}};
     chooseFromMenu("lastDealButton");
-    EXPECT_THAT(sent("LAST_DEAL"), ElementsAre(request));
+    EXPECT_THAT(requests("LAST_DEAL"), ElementsAre(request));
     chooseFromMenu("tableInformationButton");
-    EXPECT_THAT(sent("SETTING_MENU_GAME_TABLE_INFO"), ElementsAre(request));
+    EXPECT_THAT(requests("SETTING_MENU_GAME_TABLE_INFO"), ElementsAre(request));
     EXPECT_FALSE(isOnShow("settingPanal"));
 
-    receive("SETTING_MENU_GAME_TABLE_INFO",
-            {{"tableId", kTableId},
-             {"gameType", "Cash"},
-             {"variant", "13 cards"},
-             {"numberOfDeck", 2},
-             {"printedJoker", "1 a deck"},
-             {"printedValue", 7},
-             {"drop", {{"FRIST_DROP", "20"}, {"MIDDLE_DROP", "40"}, {"LAST_DROP", "80"}}}});
+    send("SETTING_MENU_GAME_TABLE_INFO",
+         {{"tableId", kTableId},
+          {"gameType", "Cash"},
+          {"variant", "13 cards"},
+          {"numberOfDeck", 2},
+          {"printedJoker", "1 a deck"},
+          {"printedValue", 7},
+          {"drop", {{"FRIST_DROP", "20"}, {"MIDDLE_DROP", "40"}, {"LAST_DROP", "80"}}}});
     EXPECT_THAT(textsIn("tableInformationPanal"),
-                testing::IsSupersetOf(Texts{variant == kPoints ? "#" + kTableId : "#d8e9f012", "Cash",
+                testing::IsSupersetOf(Texts{dialect == Dialect::Points ? "#" + kTableId : "#23456789", "Cash",
                                             "13 cards", "2", "1 a deck", "7", "20\n40\n80"}));
     tap("tableInformationClosedButton");
     EXPECT_FALSE(isOnShow("tableInformationPanal"));
@@ -72,13 +72,12 @@ TEST_P(SettingsMenu, ATurnClosesTheRules) {
     EXPECT_FALSE(isOnShow("rummyRulesPanal"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, SettingsMenu, testing::Values(kDeals, kPool, kPoints), variantName);
+INSTANTIATE_TEST_SUITE_P(Variant, SettingsMenu, testing::Values(EVERY_VARIANT), variantName);
 
 TEST(PoolRules, QuoteTheFiguresOfThePoolBeingPlayed) {
     for (const auto& [size, limit, first, middle] :
          {std::tuple{61, "61.", "15", "30"}, {101, "101.", "20", "40"}, {0, "201.", "25", "50"}}) {
-        SeatedPlayer player(kPool);
-        player.sitDown(size);
+        SeatedPlayer player(Dialect::Pool, size);
         player.chooseFromMenu("helpButton");
         EXPECT_THAT(player.textOf("eliminated"), testing::EndsWith(limit));
         EXPECT_THAT(player.textOf("dropValue"),

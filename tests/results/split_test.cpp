@@ -6,41 +6,41 @@ namespace {
 class Split : public AtTable {
 protected:
     void showBoard() {
-        receive("SCORE_BORAD", {{"timer", 10}, {"message", "0"}});
+        send("SCORE_BORAD", {{"timer", 10}, {"message", "0"}});
         run(0.5);
     }
 
     void offerTo(const std::string& userId, bool isSplit = true) {
-        receive("SCOREBOARD_TIMER_AND_SPLIT",
-                {{"timer", 10}, {"isSplit", isSplit}, {"splitUsers", {{{"userId", userId}}}}});
+        send("SCOREBOARD_TIMER_AND_SPLIT",
+             {{"timer", 10}, {"isSplit", isSplit}, {"splitUsers", {{{"userId", userId}}}}});
     }
 
     void answer(const std::string& event, const Texts& statuses, int timer = 3) {
         json shares;
         for (const auto& status : statuses) {
             shares.push_back({{"userName", "Ravindra"},
-                              {"amount", variant == kPool ? json(12.5) : json(12)},
+                              {"amount", dialect == Dialect::Pool ? json(12.5) : json(12)},
                               {"splitStatus", status},
                               {"gameScore", 58},
                               {"remainDrops", 2}});
         }
-        receive(event, {{"message", "Split?"},
-                        {"title", "Answers"},
-                        {"timer", timer},
-                        {"playersSplitAmountDetails", shares}});
+        send(event, {{"message", "Split?"},
+                     {"title", "Answers"},
+                     {"timer", timer},
+                     {"playersSplitAmountDetails", shares}});
     }
 
-    const std::string share = variant == kPool ? "12.5" : "12";
+    const std::string share = dialect == Dialect::Pool ? "12.5" : "12";
 };
 
 TEST_P(Split, TheButtonIsForThoseNamedAndForOneBoard) {
     showBoard();
-    offerTo("rival");
+    offerTo("player1");
     offerTo("me", false);
     EXPECT_FALSE(isOnShow("splitButtonOnScoreBoard"));
     offerTo("me");
     tap("splitButtonOnScoreBoard");
-    EXPECT_EQ(sent("MANUAL_SPLIT_AMOUNT").size(), 1U);
+    EXPECT_EQ(requests("MANUAL_SPLIT_AMOUNT").size(), 1U);
 
     showBoard();
     EXPECT_FALSE(isOnShow("splitButtonOnScoreBoard"));
@@ -54,15 +54,16 @@ TEST_P(Split, TheOfferListsTheSharesCountsDownAndSendsTheAnswer) {
     answer("MANUAL_SPLIT_AMOUNT", {"Waiting"}, 5);
     EXPECT_EQ(node("splitPopupObject")->scale.x, 1);
     EXPECT_THAT(textsIn("splitPopupScrollContent"),
-                ElementsAre(variant == kPool ? "Ravindr..." : "Ravindra", share, "Waiting"));
+                ElementsAre(dialect == Dialect::Pool ? "Ravindr..." : "Ravindra", share, "Waiting"));
     EXPECT_EQ(textOf("splitPopUpTimerText"), " Time Remaining : 5 seconds ");
     run(10);
-    EXPECT_THAT(textOf("splitPopUpTimerText"), testing::HasSubstr(variant == kPool ? ": 1 " : ": 0 "));
+    EXPECT_THAT(textOf("splitPopUpTimerText"),
+                testing::HasSubstr(dialect == Dialect::Pool ? ": 1 " : ": 0 "));
 
     tap("splitYesButton");
     tap("splitNoButton");
-    EXPECT_EQ(sent("SPLIT_AMOUNT").at(0)["isSplitAmount"], true);
-    EXPECT_EQ(sent("SPLIT_AMOUNT").at(1)["isSplitAmount"], false);
+    EXPECT_EQ(requests("SPLIT_AMOUNT").at(0)["isSplitAmount"], true);
+    EXPECT_EQ(requests("SPLIT_AMOUNT").at(1)["isSplitAmount"], false);
 }
 
 TEST_P(Split, TheAnswersTakeTheOffersPlaceUntilTheNextDeal) {
@@ -80,14 +81,14 @@ TEST_P(Split, TheAnswersTakeTheOffersPlaceUntilTheNextDeal) {
     }
     EXPECT_THAT(icons, ElementsAre("statusYes", "statusNo", "statusWaiting"));
 
-    join(3);
+    joinRound(3);
     EXPECT_FALSE(isOnShow("splitPopUpCanvas"));
     answer("SPLIT_AMOUNT", {"No"});
     startTurn();
     EXPECT_FALSE(isOnShow("splitPopUpCanvas"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Split, testing::Values(kDeals, kPool), variantName);
+INSTANTIATE_TEST_SUITE_P(Variant, Split, testing::Values(DEALS_AND_POOL), variantName);
 
 }  // namespace
 }  // namespace results_test

@@ -26,10 +26,12 @@ struct Census {
 /// Plays a script to the real module on the fakes, which it owns. Links are accepted and heartbeats echoed;
 /// all else that the server says is in the script, one step a line:
 ///
-///     42["DECLARE",{...}]   a Socket.IO packet; an acknowledgement answers the latest request that awaits
-///     one wait SECONDS tap NODE              a name, as for `drive::findNode`, or a number: the Nth thing
-///     that takes input drag NODE NODE cut, pause, resume flood                 the last packet over and
-///     over, which must leave nothing behind
+///     42["DECLARE",{...}]   a Socket.IO packet; an acknowledgement answers the last request awaiting one
+///     wait SECONDS
+///     tap NODE              a name, as for `drive::findNode`, or N for the Nth thing that takes input
+///     drag NODE NODE
+///     cut, pause, resume
+///     flood                 the last packet over and over, which must leave nothing behind
 ///
 /// Any text is a script: a step that makes no sense is passed over. What the module does wrong is thrown: an
 /// exception that it had to catch, the token in its log, or growth under a flood.

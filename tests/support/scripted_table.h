@@ -19,6 +19,7 @@ using rummy::CardIds;
 using rummy::Dialect;
 using Groups = std::vector<rummy::Card>;
 
+inline const std::string kTableId = "table-0123456789";
 /// Fives are wild.
 inline const CardIds kDealt{"S_2_0_1",  "S_3_0_1", "S_4_0_1", "H_7_0_1",  "H_8_0_1",  "H_9_0_2", "D_10_0_1",
                             "C_10_0_1", "C_5_J_1", "D_2_0_1", "C_13_0_2", "H_14_0_1", "J_J_J_1"};
@@ -27,11 +28,13 @@ inline const std::string kFirstOpenCard = "S_12_0_2";
 
 /// One variant of the real module, at a table whose every message the test writes. The player is "me", and
 /// the one in seat N is "playerN".
-class ScriptedTable : public ModuleDriver, public testing::TestWithParam<Dialect> {
+class ScriptedTable : public ModuleDriver {
 public:
     using Json = nlohmann::json;
 
-    bool isPoints() const { return GetParam() == Dialect::Points; }
+    explicit ScriptedTable(Dialect dialect) : dialect(dialect) {}
+
+    bool isPoints() const { return dialect == Dialect::Points; }
     /// What Deals and Pool have, or what Points has.
     template <class T>
     T either(T dealsAndPool, T points) const {
@@ -44,7 +47,7 @@ public:
     void post(const std::string& event, const Json& data) { link().deliver(event, envelope(event, data)); }
     template <class Record>
     Json wire(const Record& record) const {
-        return Json::parse(rummy::writeRecord(record, GetParam()));
+        return Json::parse(rummy::writeRecord(record, dialect));
     }
     void send(const std::string& event, const Json& data) {
         post(event, data);
@@ -64,14 +67,14 @@ public:
             if (event == "HEART_BEAT") sender.deliver(event, envelope(event, Json::object()));
         };
         const std::array scenes{"DealRummy", "PoolRummy", "PointRummy"};
-        launch(scenes.at(static_cast<std::size_t>(GetParam())));
+        launch(scenes.at(static_cast<std::size_t>(dialect)));
     }
 
     void acknowledgeSignUp() {
         const std::string event = either("SIGN_UP", "SIGNUP");
         ASSERT_TRUE(runUntil([&] { return link().isOpen() && !link().sent(event).empty(); }));
-        const Json player{{"_id", "me"},          {"tableId", kTableId}, {"chips", "900"},
-                          {"maximumSeat", seats}, {"gamePoolType", 101}, {"dealType", 2}};
+        const Json player{{"_id", "me"},          {"tableId", kTableId},      {"chips", "900"},
+                          {"maximumSeat", seats}, {"gamePoolType", poolSize}, {"dealType", 2}};
         link().acknowledge(event, envelope(event, {{"signupResponse", player}}));
         frame();
     }
@@ -105,7 +108,7 @@ public:
                                   {"seats", list},
                                   {"bootAmount", 10},
                                   {"winPrice", 37.5},
-                                  {"currentRound", 1}}}});
+                                  {"currentRound", round}}}});
         }
     }
 
@@ -273,7 +276,9 @@ public:
         return std::ranges::any_of(nodes, [&](const auto& shown) { return shown.value("text", "") == text; });
     }
 
-    static constexpr const char* kTableId = "table-0123456789";
+    const Dialect dialect;
+    int poolSize = 101;
+    int round = 1;
     int seats = 2;
     int ownSeat = 0;
 
@@ -283,15 +288,21 @@ private:
     }
 };
 
+/// Runs each of its tests in the variants that it is instantiated with.
+class TableTest : public testing::TestWithParam<Dialect>, public ScriptedTable {
+protected:
+    TableTest() : ScriptedTable(GetParam()) {}
+};
+
 inline std::string variantName(const testing::TestParamInfo<Dialect>& info) {
     return std::array{"Deals", "Pool", "Points"}.at(static_cast<std::size_t>(info.param));
 }
 
 }  // namespace support
 
-/// Declares a suite of `ScriptedTable` tests, which runs once for each of the given dialects.
-#define TABLE_SUITE(Suite, ...)                     \
-    class Suite : public support::ScriptedTable {}; \
+/// Declares a suite of `TableTest`s for the given dialects.
+#define TABLE_SUITE(Suite, ...)                 \
+    class Suite : public support::TableTest {}; \
     INSTANTIATE_TEST_SUITE_P(Variant, Suite, testing::Values(__VA_ARGS__), support::variantName)
 
 #define DEALS_AND_POOL rummy::Dialect::Deals, rummy::Dialect::Pool

@@ -26,7 +26,7 @@ TEST_P(Seats, AreTurnedSoThatTheOwnIsAtTheFoot) {
     }
     EXPECT_EQ(textOf("wallatAmount"), "₹900");
     EXPECT_EQ(textOf("betAmount"), either("10", "₹0.5"));
-    EXPECT_EQ(node("playingOverView/tableId")->label->text, either("#23456789", kTableId));
+    EXPECT_EQ(node("playingOverView/tableId")->label->text, either<std::string>("#23456789", kTableId));
 }
 
 TEST_P(Seats, ShowStatusWordsAndNamesLiterally) {

@@ -94,7 +94,6 @@ private:
 /// What the scene says of a node, and what a copy takes from its template.
 struct NodeProperties {
     std::string name;
-    std::string tag;
     bool active = true;
 
     /// Where the node hangs in its parent, as shares of the parent's size. When the two differ the node

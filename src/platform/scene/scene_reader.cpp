@@ -158,7 +158,6 @@ NodeProperties readProperties(const json& description, const Bundle& bundle) {
     NodeProperties node;
     Members member(description, bundle);
     member("name", node.name);
-    member("tag", node.tag);
     member("active", node.active);
     member("image", node.image);
     member("label", node.label);
