@@ -19,7 +19,7 @@ using support::ChildProcess;
 
 constexpr int kEarlyRounds = 10;
 constexpr int kLateRounds = 500;
-/// The allocator's own rounding moves the total by some dozens of bytes. The smallest block, lost once a
+/// The allocator's own rounding moves the total by a few hundred bytes. The smallest block, lost once a
 /// round, would add 16 kB, which is about thirty times this.
 constexpr double kHeapRounding = 1.0001;
 
@@ -64,7 +64,19 @@ double programPeak(const std::string& variant) {
     return peakMegabytes(game);
 }
 
+/// The allocator keeps a few freed blocks of each small size at hand, and counts them as in use. Filled to
+/// the brim, that store is the same at every count.
+void fillAllocatorCache() {
+    constexpr std::size_t kSizeStep = 8;
+    constexpr std::size_t kLargestKept = 1100;
+    constexpr std::size_t kMoreThanKept = 32;
+    for (std::size_t size = kSizeStep; size <= kLargestKept; size += kSizeStep) {
+        const std::vector<std::vector<char>> blocks(kMoreThanKept, std::vector<char>(size));
+    }
+}
+
 double heapInUse() {
+    fillAllocatorCache();
     const auto heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd);
 }
