@@ -8,7 +8,8 @@
 
 #include "platform/json_scalar.h"
 
-namespace OrvinSDK::inline SDKConfiguration {
+namespace OrvinSDK {
+inline namespace SDKConfiguration {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -171,4 +172,5 @@ std::string configurationForLog(std::string_view text) {
     return json.dump();
 }
 
-}  // namespace OrvinSDK::inline SDKConfiguration
+}  // namespace SDKConfiguration
+}  // namespace OrvinSDK

@@ -7,7 +7,8 @@
 
 /// The launch configuration. Members bear the names of the host's JSON keys. The launcher owns the one
 /// `SDKConfig` of a run; the games read it, and write to it what the next sign-up must send.
-namespace OrvinSDK::inline SDKConfiguration {
+namespace OrvinSDK {
+inline namespace SDKConfiguration {
 
 struct Location {
     double latitude = 0;
@@ -93,4 +94,5 @@ SDKConfig parseConfiguration(std::string_view text);
 /// The configuration with the token's value left out. Throws as `parseConfiguration` does.
 std::string configurationForLog(std::string_view text);
 
-}  // namespace OrvinSDK::inline SDKConfiguration
+}  // namespace SDKConfiguration
+}  // namespace OrvinSDK
