@@ -1,11 +1,10 @@
-// Packs rendered sprites onto one page, in such a way that smooth scaling shows no seams or fringes.
+// Packs rendered sprites onto pages, in such a way that smooth scaling shows no seams or fringes.
 'use strict';
 
 const { Picture } = require('./picture');
 
-// The largest texture that every phone takes.
-const MAX_SIDE = 4096;
-const WIDTH_STEP = 32;
+// While a page is being uploaded it is in memory three times over, so pages are small.
+const PAGE_SIDE = 1024;
 // Each sprite's edge is repeated this far around it, so that filtering never reaches a neighbour.
 const MARGIN = 2;
 
@@ -29,30 +28,31 @@ function carve(free, used) {
   );
 }
 
-/** Puts each size in the topmost space that holds it; null if one finds none. */
-function packInto(pageWidth, sizes) {
-  let free = [{ left: 0, top: 0, right: pageWidth, bottom: MAX_SIDE }];
-  const cells = [];
-  for (const { width, height } of sizes) {
-    const [space] = free
-      .filter(({ left, top, right, bottom }) => right - left >= width && bottom - top >= height)
-      .sort((a, b) => a.top - b.top || a.left - b.left);
-    if (!space) return null;
-    cells.push({ left: space.left, top: space.top, right: space.left + width, bottom: space.top + height });
-    free = carve(free, cells.at(-1));
-  }
-  return { width: pageWidth, height: Math.max(...cells.map((cell) => cell.bottom)), cells };
+/** Takes the topmost space of the page that holds the size, if there is one. */
+function claim(page, width, height) {
+  const [space] = page.free
+    .filter(({ left, top, right, bottom }) => right - left >= width && bottom - top >= height)
+    .sort((a, b) => a.top - b.top || a.left - b.left);
+  if (!space) return null;
+  const cell = { left: space.left, top: space.top, right: space.left + width, bottom: space.top + height };
+  page.free = carve(page.free, cell);
+  return cell;
 }
 
-/** Tries every page width and keeps the layout with the fewest pixels. */
-function pack(sizes) {
-  let best = null;
-  for (let width = WIDTH_STEP; width <= MAX_SIDE; width += WIDTH_STEP) {
-    const layout = packInto(width, sizes);
-    if (layout && (!best || layout.width * layout.height < best.width * best.height)) best = layout;
+/** Puts each sprite on the first page that has room. One that no page could hold gets a larger one. */
+function pack(sprites) {
+  const pages = [];
+  for (const sprite of [...sprites].sort((a, b) => b.picture.height - a.picture.height)) {
+    const width = sprite.picture.width + 2 * MARGIN;
+    const height = sprite.picture.height + 2 * MARGIN;
+    const whole = { left: 0, top: 0, right: Math.max(PAGE_SIDE, width), bottom: Math.max(PAGE_SIDE, height) };
+    for (let index = 0, cell = null; !cell; index++) {
+      pages[index] ??= { free: [whole], placed: [] };
+      cell = claim(pages[index], width, height);
+      if (cell) pages[index].placed.push({ ...sprite, cell });
+    }
   }
-  if (!best) throw new Error(`the sprites do not fit on a page of ${MAX_SIDE} x ${MAX_SIDE}`);
-  return best;
+  return pages.map((page) => page.placed);
 }
 
 /** Filtering mixes in the colour of clear pixels too, so each takes that of its most solid neighbour. */
@@ -86,22 +86,21 @@ function drawWithMargin(page, picture, cell) {
   }
 }
 
-/** Gives the page and, by name, each sprite's entry for atlas.json. */
+/** Gives the pages and, by name, each sprite's entry for atlas.json. */
 function buildAtlas(sprites) {
-  const tallestFirst = [...sprites].sort((a, b) => b.picture.height - a.picture.height);
-  const layout = pack(
-    tallestFirst.map(({ picture }) => ({ width: picture.width + 2 * MARGIN, height: picture.height + 2 * MARGIN })),
-  );
-  const page = new Picture(layout.width, layout.height);
   const places = {};
-  tallestFirst.forEach(({ name, picture, density, border }, index) => {
-    const cell = layout.cells[index];
-    colourClearPixels(picture);
-    drawWithMargin(page, picture, cell);
-    const rect = [cell.left + MARGIN, cell.top + MARGIN, picture.width, picture.height];
-    places[name] = { page: 0, rect, density, border };
+  const pages = pack(sprites).map((placed, index) => {
+    const farthest = (edge) => Math.max(...placed.map(({ cell }) => cell[edge]));
+    const page = new Picture(farthest('right'), farthest('bottom'));
+    for (const { name, picture, density, border, cell } of placed) {
+      colourClearPixels(picture);
+      drawWithMargin(page, picture, cell);
+      const rect = [cell.left + MARGIN, cell.top + MARGIN, picture.width, picture.height];
+      places[name] = { page: index, rect, density, border };
+    }
+    return page;
   });
-  return { page, places };
+  return { pages, places };
 }
 
 module.exports = { buildAtlas };

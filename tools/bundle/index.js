@@ -48,10 +48,11 @@ async function gatherEntries(bundle, palette) {
     bundle.hasSounds ? synthesiseClips(path.join(ASSETS, 'sounds')) : {},
     Promise.all(sprites.map((sprite) => renderSprite(sprite, palette))),
   ]);
-  const { page, places } = buildAtlas(pictures);
-  console.log(`${bundle.name}: ${pictures.length} sprites on a page of ${page.width} x ${page.height}`);
-  entries['atlas/0.png'] = page.toPng();
-  entries['atlas.json'] = JSON.stringify({ pages: ['atlas/0.png'], sprites: places });
+  const { pages, places } = buildAtlas(pictures);
+  console.log(`${bundle.name}: ${pictures.length} sprites on ${pages.length} pages`);
+  const pageFiles = pages.map((page, index) => `atlas/${index}.png`);
+  pages.forEach((page, index) => (entries[pageFiles[index]] = page.toPng()));
+  entries['atlas.json'] = JSON.stringify({ pages: pageFiles, sprites: places });
   return { ...entries, ...clips };
 }
 

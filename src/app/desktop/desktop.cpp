@@ -5,12 +5,15 @@
 #include <thread>
 #include <utility>
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/net/network.h"
 
 namespace rummy {
 namespace {
+
+constexpr int kLargeBlock = 256 << 10;
 
 /// What a host would say, for a run that has none. The lobby picker fills in the table.
 std::string configurationWithoutHost(const DesktopOptions& options, const platform::Device& device) {
@@ -75,6 +78,8 @@ int Desktop::exitStatus() {
 }
 
 int runProgram(const std::function<int()>& body) {
+    // Left to itself, the allocator raises this limit and then keeps every picture that was freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     try {
         return body();
     } catch (const std::exception& failure) {
