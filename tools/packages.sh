@@ -9,7 +9,7 @@ build_packages=(
 )
 
 test_packages=(
-    clang-format clang-tidy default-jdk-headless libgmock-dev libgtest-dev openssl
+    clang-format clang-tidy procps default-jdk-headless libgmock-dev libgtest-dev openssl
 )
 
 fuzz_packages=(clang libclang-rt-14-dev llvm)
