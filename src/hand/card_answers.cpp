@@ -165,8 +165,8 @@ void CardAnswers::takeIntoHand(const CardRef& card, const std::vector<Card>& gro
     node.moveUnder(*hand.my13CardHolder);
     node.setScale(state.cardScale);
     tween::move(node, {x, 0}, kPickSeconds);
-    // Picks that list no hand would otherwise fill it without end.
-    if (groups.empty() && std::ssize(held) > kHandSize) card.destroy();
+    // Only a layout lets a hand grow past one picked card: picks that none follows would fill it without end.
+    if (std::ssize(held) > kHandSize) card.destroy();
 
     // A pick that the player never asked for means that client and server disagree about the turn.
     const bool isUnasked = needsTap && !state.clickCard;
