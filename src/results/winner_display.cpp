@@ -27,6 +27,9 @@ void WinnerDisplay::putPlayAway() {
     table.view.hide();
     table.actionBar.allButtonHolder->hide();
     hand.cards.clear();
+    // Until the next hand is dealt, nothing that still arrives for this one may show.
+    hand.cards.my13CardHolder->hide();
+    hand.cards.labels.groupTypeGamobjectHolder->hide();
 
     const auto& seats = table.seats.playerList();
     if (!seats.empty()) seats.front()->HideMyPlayerUserName();

@@ -121,6 +121,8 @@ TEST_F(PointsScoreBoard, TheWinnerLightsUpAndTheLosersChipsFly) {
         send("WINNER", {{"winnerSI", winner}, {"totalUsers", {{{"si", 0}}, {{"si", 9}}}}});
         run(0.2);
         EXPECT_TRUE(shownIn("MyCards").empty());
+        EXPECT_FALSE(isOnShow("MyCards"));
+        EXPECT_FALSE(isOnShow("groupTypeGamobjectHolder"));
         EXPECT_FALSE(isOnShow("tableCard"));
         EXPECT_TRUE(isOnShow("user0/chipsToCut"));
         EXPECT_FALSE(isOnShow("user3/chipsToCut"));
