@@ -41,6 +41,8 @@ void Link::addOwnRoutes() {
     dispatcher.route<PointRummy::PouUpRecievedData>(Points::POPUP,
                                                     [this](const auto&) { popupAnsweredSignUp(); });
 
+    // Deals and Pool take the offer as the answer that the watchdog waits for, before anything else.
+    dispatcher.route(Pool::REJOIN_POPUP, [this] { watchdog.IsGetResponse(); });
     dispatcher.route(kRejoinPopup, [this] { popupAnsweredSignUp(); });
     dispatcher.route<RejoinPouupRecievedData>(kRejoinPopup, [this](const auto& popup) {
         eventManager.rejoinUserData = popup.rejoinUserData;

@@ -25,9 +25,8 @@ void PoolGame::paused() {
 }
 
 void PoolGame::addRoutes() {
-    disarmWatchdogOn({SIGN_UP, SHOW_POP, REJOIN_POPUP, LOCK_IN_PERIOD, COLLECT_BOOT_VALUE, SET_DEALER,
-                      TOSS_CARD, PROVIDED_CARDS, USER_TURN_STARTED, ROUND_TIMER_STARTED, WAITING_FOR_PLAYER,
-                      SCORE_BORAD});
+    disarmWatchdogOn({SIGN_UP, SHOW_POP, LOCK_IN_PERIOD, COLLECT_BOOT_VALUE, SET_DEALER, TOSS_CARD,
+                      PROVIDED_CARDS, ROUND_TIMER_STARTED, WAITING_FOR_PLAYER, SCORE_BORAD});
     addSeatingRoutes();
     addRoundRoutes();
     addResultRoutes();
@@ -85,6 +84,7 @@ void PoolGame::addRoundRoutes() {
     });
     route<UserTurnStartedRecievedData>(USER_TURN_STARTED, [this](const auto& turn) {
         table.state.poolTableState = PoolRummyCustom_TableState::ROUND_STARTED;
+        link.watchdog.IsGetResponse();
         table.header.leaveTableButtonOn();
         manager.SetUserTurn(
             {turn.currentTurnSI,

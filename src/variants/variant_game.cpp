@@ -34,9 +34,10 @@ VariantGame::VariantGame(const Launch& launch, Rules variantRules, HandCallbacks
 void VariantGame::start() {
     tutorial.emplace(parts(), flow(), rules.tutorial);
     launch.scene.checkBindings();
+    // The variant's own steps come first where it shares a message with the others.
+    addRoutes();
     addDealRoutes();
     addCardRoutes();
-    addRoutes();
     link.start();
 }
 
