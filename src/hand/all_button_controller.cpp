@@ -107,7 +107,10 @@ void AllButtonController::ClickOnDeclairButton() {
     lockForLastMove();
     for (const auto& card : hand.my13CardList()) {
         auto& node = *card->node;
-        if (node.position.y > rules.input.liftedAbove) {
+        if (rules.buttons.lowersEveryCard) {
+            // Also a card that is still on its way up: it comes to rest in the row at once.
+            tween::move(node, {card->selectCardPose.x, 0}, 0);
+        } else if (node.position.y > rules.input.liftedAbove) {
             tween::move(node, {node.position.x, 0}, rules.buttons.lowerSeconds);
         }
     }

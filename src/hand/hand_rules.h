@@ -78,6 +78,8 @@ struct InputRules {
 struct ButtonRules {
     /// Whether declaring and dropping close the hand's and the table's gates, beside each card's own.
     bool lastMovesCloseGates = false;
+    /// Whether declaring puts every card back in the row at once, not only those that are lifted.
+    bool lowersEveryCard = false;
     /// On declaring: the time for lifted cards to come down, and for the own seat to shrink.
     float lowerSeconds = 0;
     float seatShrinkSeconds = 0;

@@ -208,10 +208,14 @@ TEST_P(Playing, FinishesAndDeclaresRightly) {
     EXPECT_TRUE(canReach("MyCards"));
     EXPECT_FALSE(node("leaveTableButton")->button->interactable);
 
+    // A card on its way up as the player declares: Points puts it back in the row, the others let it rise.
+    tap("MyCards/S_2_0_1");
+    frame();
     tap("declairButton");
     EXPECT_THAT(requests("DECLARE"), SizeIs(1));
     postDeclaration(ownSeat, true);
     run(0.2);
+    EXPECT_EQ(node("MyCards/S_2_0_1")->position.y, either(25, 0));
     EXPECT_EQ(statusOf(ownSeat), "VALID");
     EXPECT_TRUE(seatPart(2, "timer")->isOnShow());
     EXPECT_FALSE(isOnShow("declairButton"));
