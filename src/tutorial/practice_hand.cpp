@@ -34,7 +34,8 @@ ProvidedCardRecievedData deal() {
     return {.trumpCard = {"C_6_0"},
             .opendDeck = {kFirstOpenCard},
             .totalPoint = kDealtPoints,
-            .cards = {{dealt, "Invalid", kDealtPoints}}};
+            .cards = {{dealt, "Invalid", kDealtPoints}},
+            .closedDeck = {kHeart10, kSpade4}};
 }
 
 SortButtonEventRecievedData sort() {
@@ -74,7 +75,7 @@ PickCardFromOpenDeskEventRecievedData openPick() {
 FinishButtonClickEventRecievedData finish() {
     auto groups = openPick().cards;
     std::erase(groups[kImpureSequence].group, kHeart4);
-    return {.userId = kOwnId, .cards = groups, .finishCard = {kHeart4}};
+    return {.userId = kOwnId, .previousTurnSI = kOpponentSeat, .cards = groups, .finishCard = {kHeart4}};
 }
 
 }  // namespace rummy::practice

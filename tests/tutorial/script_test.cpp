@@ -57,6 +57,9 @@ TEST_P(Script, PlaysThePracticeHandToItsEndWithoutTheNetwork) {
     EXPECT_FALSE(isOnShow("playingOverView"));
     EXPECT_EQ(litCards().size(), 13U);
     EXPECT_EQ(textOf("playerScore"), "80");
+    if (isPoints()) {
+        EXPECT_EQ(log.count("SetClosedCard||Loopcount2"), 1);
+    }
 
     playTo(6);
     EXPECT_EQ(cardsOf("MyCards").back(), "H_10_0");
