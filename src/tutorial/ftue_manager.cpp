@@ -109,6 +109,11 @@ void FTUEManager::clearPracticeTable() {
 
 void FTUEManager::awaitTap(const platform::NodeRef& target, const HandPlacement& placement,
                            TapAction action) {
+    armTap(target, action);
+    pointingHand.handGenerator(target, placement);
+}
+
+void FTUEManager::armTap(const platform::NodeRef& target, TapAction action) {
     const auto tapped = [this, action] {
         pointingHand.remove();
         (this->*action)();
@@ -119,7 +124,6 @@ void FTUEManager::awaitTap(const platform::NodeRef& target, const HandPlacement&
     } else {
         spotlight.addTapTarget(target, tapped);
     }
-    pointingHand.handGenerator(target, placement);
 }
 
 void FTUEManager::liftHand() {

@@ -57,6 +57,8 @@ private:
     using TapAction = void (FTUEManager::*)();
     /// Points at a button, a deck or a card. A tap on it runs `action` and starts the next step.
     void awaitTap(const platform::NodeRef& target, const HandPlacement& placement, TapAction action);
+    /// The same, for a target that the hand points at already.
+    void armTap(const platform::NodeRef& target, TapAction action);
     void typeHint() { popup.SetText(STAPENo); }
     void liftHand();
     void lowerHand();

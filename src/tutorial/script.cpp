@@ -32,7 +32,7 @@ Routine FTUEManager::STAPE1() {
     ownSeat().SetUserInformation({.username = std::string(rules.ownName), .seatIndex = practice::kOwnSeat});
     opponentSeat().SetUserInformation(
         {.username = std::string(rules.opponentName), .seatIndex = practice::kOpponentSeat});
-    opponentSeat().SetPlayerDealer();
+    gameManager.SetDealer(practice::kOpponentSeat);
 
     co_await kBreath;
     popup.SetText(STAPENo, [this] { NextSTAPE(); });
@@ -74,8 +74,10 @@ void FTUEManager::SortButtonAction() {
 // The closed deck gives the ten of hearts,
 Routine FTUEManager::STAPE4() {
     typeHint();
+    // The hand points at the deck as the hint begins, a little before the deck can be tapped.
+    pointingHand.handGenerator(table.view.closedDeskHolder, ButtonhandPos);
     co_await kHintBegins;
-    awaitTap(table.view.closedDeskHolder, ButtonhandPos, &FTUEManager::ClickOnCloseDeck);
+    armTap(table.view.closedDeskHolder, &FTUEManager::ClickOnCloseDeck);
 }
 
 void FTUEManager::ClickOnCloseDeck() {

@@ -49,7 +49,10 @@ public:
             const int running = step();
             if (kTaps.contains(running)) {
                 waitForHand();
-                tap(kTaps.at(running));
+                const auto target = node(kTaps.at(running));
+                if (!runUntil([&] { return canReach(target); }, 5))
+                    throw std::runtime_error("Nothing to tap in step " + std::to_string(running));
+                tap(target);
             }
             if (!runUntil([&] { return step() > running; }, 10)) {
                 throw std::runtime_error("The tutorial is stuck in step " + std::to_string(running));
