@@ -128,6 +128,8 @@ Routine FTUEManager::STAPE7() {
     gameManager.SetUserTurn({practice::kOpponentSeat, practice::kOpponentId, {kTurnSeconds, kTurnSeconds}});
     co_await thinking;
 
+    // The opponent's pick is the player's tap on the closed deck, made for the other seat.
+    log::info("{} || STAPE4 || ClickOnCloseDeck", rules.logTag);
     hand.answers.GetResponsePickCardFromclosedDesk(practice::opponentPick());
     co_await thinking;
 
