@@ -44,7 +44,15 @@ nlohmann::ordered_json describe(const Scene& scene, const ShownNode& shown) {
     for (const float value : {bounds.min.x, bounds.min.y, bounds.size().x, bounds.size().y}) {
         entry["rect"].push_back(std::lround(value));
     }
-    if (node.label) entry["text"] = node.textLayout()->shown;
+    if (node.label) {
+        const auto layout = node.textLayout();
+        entry["text"] = layout->shown;
+        // The height of the letters as drawn, in pixels.
+        const Transform transform = node.worldTransform();
+        const Vec2 foot = scene.toScreen(transform.apply({0, 0}));
+        const Vec2 head = scene.toScreen(transform.apply({0, layout->fontSize}));
+        entry["textSize"] = std::lround(length(head - foot));
+    }
     if (node.image && node.image->sprite) entry["sprite"] = node.image->sprite->name;
     if (node.button && node.button->isUsable() && shown.takesInput) entry["button"] = true;
     return entry;
