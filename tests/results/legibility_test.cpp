@@ -103,8 +103,10 @@ TEST_P(Legibility, HoldsOnTheTableTheMenuAndTheRules) {
     expectLegible("rules");
 }
 
-TEST_P(Legibility, HoldsOnARoundBoardWithTheLongestNames) {
-    if (GetParam() == Dialect::Points) GTEST_SKIP() << "Points ends on a result board of its own";
+/// Points ends on a result board of its own.
+class LegibleRoundBoard : public Legibility {};
+
+TEST_P(LegibleRoundBoard, HoldsWithTheLongestNames) {
     json entries = json::array();
     for (int seat = 0; seat < 2; ++seat) {
         entries.push_back({{"userName", kLongName},
@@ -126,6 +128,7 @@ TEST_P(Legibility, HoldsOnARoundBoardWithTheLongestNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variant, Legibility, testing::Values(EVERY_VARIANT), variantName);
+INSTANTIATE_TEST_SUITE_P(Variant, LegibleRoundBoard, testing::Values(DEALS_AND_POOL), variantName);
 
 }  // namespace
 }  // namespace results_test
