@@ -1,3 +1,4 @@
+#include "platform/scene/text_layout.h"
 #include "platform/stage_fixture.h"
 
 namespace platform {
@@ -119,6 +120,23 @@ TEST_F(SceneTest, ARowFitsItsActiveChildrenAndTheirText) {
     node("text")->setText("");
     run(0.01);
     EXPECT_THAT(node("row")->extent(), IsAt(100, 50));
+}
+
+TEST_F(SceneTest, ALabelInARowGrowsNoWiderThanItsLimitAndWrapsThere) {
+    load(R"({"name": "row", "size": [0, 120], "arrange": {"direction": "row", "fit": true}, "children": [
+                {"name": "text", "size": [0, 120],
+                 "label": {"text": "Short", "size": 30, "wrap": true, "maxWidth": 200}}]})");
+    const float shortText = node("text")->preferredWidth();
+    ASSERT_LT(shortText, 200);
+    EXPECT_THAT(node("row")->extent(), IsAt(shortText, 120));
+
+    node("text")->setText("A message from the server that is far too long for one line");
+    run(0.01);
+    EXPECT_THAT(node("row")->extent(), IsAt(200, 120));
+    const auto& layout = *node("text")->textLayout();
+    EXPECT_EQ(layout.shown, "A message from the server that is far too long for one line");
+    EXPECT_GT(layout.runs.size(), 1U);
+    EXPECT_LE(layout.size.x, 200);
 }
 
 TEST_F(SceneTest, AGridScrollsWithinItsViewAndIsNotHitOutsideIt) {

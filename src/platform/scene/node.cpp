@@ -107,7 +107,10 @@ Vec2 Node::extent() const {
     if (arrange && arrange->fit) {
         return {std::max(result.x, arrange->fitted.x), std::max(result.y, arrange->fitted.y)};
     }
-    if (label && result.x == 0 && isArrangedIn(Arrange::Direction::Row)) result.x = layoutFor(result)->size.x;
+    if (label && result.x == 0 && isArrangedIn(Arrange::Direction::Row)) {
+        result.x = layoutFor(result)->size.x;
+        if (label->maxWidth > 0) result.x = std::min(result.x, label->maxWidth);
+    }
     if (label && result.y == 0 && isArrangedIn(Arrange::Direction::Column)) {
         result.y = layoutFor(result)->size.y;
     }

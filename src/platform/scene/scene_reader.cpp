@@ -95,6 +95,7 @@ private:
         (*this)("align", label.align);
         (*this)("wrap", label.wrap);
         (*this)("minSize", label.minSize);
+        (*this)("maxWidth", label.maxWidth);
         (*this)("rich", label.rich);
     }
 

@@ -33,6 +33,9 @@ struct Label {
     /// Breaks lines at the node's width. Whatever still does not fit is shrunk, down to `minSize`.
     bool wrap = false;
     float minSize = 24;
+    /// In a row, a label of width 0 grows with its text up to this width, where it wraps or shrinks; 0 sets
+    /// no limit.
+    float maxWidth = 0;
     /// Whether `<color=...>` tags in the text are obeyed. Never set it for what a player may have written.
     bool rich = false;
 
