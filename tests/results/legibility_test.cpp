@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/core.h>
 
 #include "results/seated_player.h"
@@ -39,45 +42,57 @@ std::string parentOf(const std::string& path) {
     return path.substr(0, path.rfind('/'));
 }
 
+/// Texts on show that are less than 24 pixels high.
+Texts smallTexts(const json& nodes) {
+    Texts faults;
+    for (const json& node : nodes) {
+        if (!node.contains("text") || node.at("text").get<std::string>().empty()) continue;
+        const int height = node.at("textSize");
+        if (height < kLeastTextPixels) {
+            faults.push_back(fmt::format("{} \"{}\" is {} px high", node.at("path").get<std::string>(),
+                                         node.at("text").get<std::string>(), height));
+        }
+    }
+    return faults;
+}
+
+/// The buttons that take taps from the 88 x 88 reach of the button at `index`. Drawn later is nearer the
+/// finger. A button that another covers whole is shielded on purpose, and the margin of a small one gives way
+/// to a neighbour hit outright.
+Texts tapsTakenFrom(const std::vector<json>& buttons, std::size_t index) {
+    const std::string path = buttons[index].at("path");
+    const Box own = Box::of(buttons[index]);
+    const Box reach = own.reach();
+    // A larger button needs no margin, and may well have others on top of it, as a backdrop has.
+    if (reach.right - reach.left == own.right - own.left &&
+        reach.bottom - reach.top == own.bottom - own.top) {
+        return {};
+    }
+    Texts thefts;
+    for (std::size_t otherIndex = 0; otherIndex < buttons.size(); ++otherIndex) {
+        const std::string otherPath = buttons[otherIndex].at("path");
+        const Box other = Box::of(buttons[otherIndex]);
+        if (otherIndex == index || isWithin(path, otherPath) || isWithin(otherPath, path)) continue;
+        const bool isAbove = otherIndex > index;
+        if (isAbove && other.contains(own)) return {};
+        const bool isSibling = parentOf(path) == parentOf(otherPath);
+        if ((isAbove || isSibling) && reach.meets(other)) {
+            thefts.push_back(fmt::format("{} takes taps from {}", otherPath, path));
+        }
+    }
+    return thefts;
+}
+
 /// At 1920 x 1080, every text on show is 24 pixels high at least, and every button takes taps over 88 x 88,
 /// which no other button takes from it.
 Texts faultsOn(const json& nodes) {
-    Texts faults;
+    Texts faults = smallTexts(nodes);
     std::vector<json> buttons;
-    for (const json& node : nodes) {
-        const std::string path = node.at("path");
-        if (node.contains("text") && !node.at("text").get<std::string>().empty() &&
-            node.at("textSize").get<int>() < kLeastTextPixels) {
-            faults.push_back(fmt::format("{} \"{}\" is {} px high", path, node.at("text").get<std::string>(),
-                                         node.at("textSize").get<int>()));
-        }
-        if (node.value("button", false)) buttons.push_back(node);
-    }
-    // Drawn later is nearer the finger. A button that another covers whole is shielded on purpose, and the
-    // margin of a small one gives way to a neighbour hit outright.
+    std::ranges::copy_if(nodes, std::back_inserter(buttons),
+                         [](const json& node) { return node.value("button", false); });
     for (std::size_t index = 0; index < buttons.size(); ++index) {
-        const std::string path = buttons[index].at("path");
-        const Box own = Box::of(buttons[index]);
-        const Box reach = own.reach();
-        // A larger button needs no margin, and may well have others on top of it, as a backdrop has.
-        if (reach.right - reach.left == own.right - own.left &&
-            reach.bottom - reach.top == own.bottom - own.top) {
-            continue;
-        }
-        Texts thefts;
-        bool isShielded = false;
-        for (std::size_t otherIndex = 0; otherIndex < buttons.size(); ++otherIndex) {
-            const std::string otherPath = buttons[otherIndex].at("path");
-            const Box other = Box::of(buttons[otherIndex]);
-            if (otherIndex == index || isWithin(path, otherPath) || isWithin(otherPath, path)) continue;
-            const bool isAbove = otherIndex > index;
-            if (isAbove && other.contains(own)) isShielded = true;
-            const bool isSibling = parentOf(path) == parentOf(otherPath);
-            if ((isAbove || isSibling) && reach.meets(other)) {
-                thefts.push_back(fmt::format("{} takes taps from {}", otherPath, path));
-            }
-        }
-        if (!isShielded) faults.insert(faults.end(), thefts.begin(), thefts.end());
+        const Texts thefts = tapsTakenFrom(buttons, index);
+        faults.insert(faults.end(), thefts.begin(), thefts.end());
     }
     return faults;
 }
