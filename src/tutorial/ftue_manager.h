@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/flow/game_manager.h"
+#include "flow/game_manager.h"
 #include "tutorial/group_glows.h"
 #include "tutorial/hint_popup.h"
 #include "tutorial/pointing_hand.h"

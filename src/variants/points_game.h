@@ -1,7 +1,7 @@
 #pragma once
 
+#include "flow/points_game_manager.h"
 #include "results/points_results.h"
-#include "table/flow/points_game_manager.h"
 #include "table/lobby_picker.h"
 #include "variants/variant_game.h"
 

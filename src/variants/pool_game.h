@@ -1,7 +1,7 @@
 #pragma once
 
+#include "flow/pool_game_manager.h"
 #include "results/pool_results.h"
-#include "table/flow/pool_game_manager.h"
 #include "table/lobby_picker.h"
 #include "variants/variant_game.h"
 

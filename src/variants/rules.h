@@ -1,8 +1,8 @@
 #pragma once
 
+#include "flow/game_manager.h"
 #include "hand/hand_rules.h"
 #include "protocol/dialect.h"
-#include "table/flow/game_manager.h"
 #include "table/table_rules.h"
 #include "tutorial/tutorial_rules.h"
 

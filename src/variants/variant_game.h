@@ -4,9 +4,9 @@
 #include <optional>
 #include <utility>
 
+#include "flow/game_manager.h"
 #include "hand/hand.h"
 #include "protocol/link.h"
-#include "table/flow/game_manager.h"
 #include "table/link_panels.h"
 #include "table/table.h"
 #include "tutorial/ftue_manager.h"

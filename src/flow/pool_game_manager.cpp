@@ -1,4 +1,4 @@
-#include "table/flow/pool_game_manager.h"
+#include "flow/pool_game_manager.h"
 
 #include "platform/guarded.h"
 #include "platform/log.h"

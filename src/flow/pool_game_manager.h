@@ -1,9 +1,9 @@
 #pragma once
 
+#include "flow/game_manager.h"
 #include "protocol/records/pool_round_records.h"
 #include "protocol/records/pool_seating_records.h"
 #include "results/pool_results.h"
-#include "table/flow/game_manager.h"
 
 namespace rummy::PoolRummy {
 

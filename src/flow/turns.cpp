@@ -1,6 +1,6 @@
 // The part of GameManager that starts a turn.
 
-#include "table/flow/game_manager.h"
+#include "flow/game_manager.h"
 #include "table/player_settings.h"
 
 namespace rummy {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "flow/pool_game_manager.h"
 #include "platform/guarded.h"
 #include "platform/log.h"
-#include "table/flow/pool_game_manager.h"
 #include "table/texts.h"
 
 namespace rummy::PoolRummy {

@@ -1,4 +1,4 @@
-#include "table/flow/points_game_manager.h"
+#include "flow/points_game_manager.h"
 
 #include "platform/guarded.h"
 #include "platform/log.h"

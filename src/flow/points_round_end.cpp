@@ -1,7 +1,7 @@
 // The ways in which a player of Points is done with a game: declaring, dropping out, switching and leaving.
 
+#include "flow/points_game_manager.h"
 #include "platform/log.h"
-#include "table/flow/points_game_manager.h"
 #include "table/texts.h"
 
 namespace rummy::PointRummy {

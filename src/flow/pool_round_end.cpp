@@ -1,6 +1,6 @@
 // The ways in which a player of Deals or Pool is done with a round: declaring, dropping out and leaving.
 
-#include "table/flow/pool_game_manager.h"
+#include "flow/pool_game_manager.h"
 #include "table/texts.h"
 
 namespace rummy::PoolRummy {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "flow/points_game_manager.h"
 #include "platform/log.h"
-#include "table/flow/points_game_manager.h"
 #include "table/texts.h"
 
 namespace rummy::PointRummy {

@@ -1,4 +1,4 @@
-#include "table/flow/game_manager.h"
+#include "flow/game_manager.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "flow/game_manager.h"
 #include "protocol/records/points_round_records.h"
 #include "protocol/records/points_seating_records.h"
 #include "results/points_results.h"
-#include "table/flow/game_manager.h"
 #include "table/lobby_picker.h"
 
 namespace rummy::PointRummy {
