@@ -1,6 +1,7 @@
 #include "flow/game_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "table/texts.h"
 
@@ -45,19 +46,29 @@ const SeatEntry* GameManager::findOwnEntry(const std::vector<SeatEntry>& entries
     return own == entries.end() ? nullptr : &*own;
 }
 
-bool GameManager::SetPlayerIndex(const std::vector<SeatEntry>& entries) {
-    if (const auto* own = findOwnEntry(entries)) {
+void GameManager::SetPlayerIndex(const std::vector<SeatEntry>& entries) {
+    const auto* own = findOwnEntry(entries);
+    if (own) {
         state.userSeatIndex = static_cast<int>(own - entries.data());
         state.playerUniqueNo = own->seatIndex;
     }
 
     const auto& views = table.seats.playerList();
-    const auto ownPlace = static_cast<std::size_t>(state.userSeatIndex);
-    for (std::size_t place = 0; place < entries.size(); ++place) {
-        if (place >= views.size() || ownPlace >= views.size()) return false;
+    if (views.empty()) return;
+    const int seats = static_cast<int>(views.size());
+    std::vector<char> isTaken(views.size());
+    // The own seat is kept for the own entry, however long the list.
+    isTaken.front() = static_cast<char>(own != nullptr);
+    for (int place = 0; place < std::ssize(entries); ++place) {
+        const auto& entry = entries[static_cast<std::size_t>(place)];
+        const auto seat = static_cast<std::size_t>(((place - state.userSeatIndex) % seats + seats) % seats);
+        if (&entry != own && std::exchange(isTaken[seat], 1) != 0) {
+            platform::log::error("GameManager || SetPlayerIndex || No seat is left for {} of {} players",
+                                 place + 1, entries.size());
+            continue;
+        }
 
-        const auto& entry = entries[place];
-        auto& view = *views[(place + views.size() - ownPlace) % views.size()];
+        auto& view = *views[seat];
         view.SetUserInformation(entry);
         if (isOneOf(entry.userStatus, "PLAYING", "DECLAREING")) {
             view.SetUserView();
@@ -65,8 +76,7 @@ bool GameManager::SetPlayerIndex(const std::vector<SeatEntry>& entries) {
             view.SetDeclairMassage(entry.userStatus);
         }
     }
-    if (!views.empty()) views.front()->HideMyPlayerUserName();
-    return true;
+    views.front()->HideMyPlayerUserName();
 }
 
 void GameManager::showSeatLeft(int seatIndex, bool isBetweenRounds) {

@@ -75,8 +75,9 @@ protected:
 
     /// The player's own entry, if the list has one.
     const SeatEntry* findOwnEntry(const std::vector<SeatEntry>& entries) const;
-    /// Fills the seat views, turned so that the own entry comes first. False if they are too few.
-    bool SetPlayerIndex(const std::vector<SeatEntry>& entries);
+    /// Fills the seat views, turned so that the own entry comes first. An entry for which no seat is left is
+    /// skipped, so that a list longer than the table seats as many as it can.
+    void SetPlayerIndex(const std::vector<SeatEntry>& entries);
     /// Empties a seat. Before a round it is simply free; during one it says that its player has left.
     void showSeatLeft(int seatIndex, bool isBetweenRounds);
 

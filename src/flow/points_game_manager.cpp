@@ -160,9 +160,8 @@ bool GameManager::SetUserDetails(const std::vector<JointTable>& jointTable, cons
     }
     if (state.isWatching()) popups.CommonPopupOff();
 
-    const bool isSeated = SetPlayerIndex(entries);
-    if (!isSeated) log::error("GameManager || SetPlayerIndex || {} players do not fit", entries.size());
-    return isSeated;
+    SetPlayerIndex(entries);
+    return true;
 }
 
 void GameManager::SetWatchingUserTableDetails(const JoinTableDataRecieverData& join) {

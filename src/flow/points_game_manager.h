@@ -40,6 +40,7 @@ private:
     /// Shows the frame rate.
     void Fixed(const platform::Scheduler& scheduler);
 
+    /// False if the own entry's state is none that we know, which ends the join there.
     bool SetUserDetails(const std::vector<JointTable>& jointTable, const std::string& tableId, float entryFee,
                         int totalTurnTimer, int seconderyTurnTimer);
     void SetWatchingUserTableDetails(const JoinTableDataRecieverData& join);

@@ -136,10 +136,7 @@ void GameManager::SetUserDetails(float winPrice, const std::vector<PlayerDetails
     }
     if (entries.size() > 1) waitingAnotherPlayerPanal->hide();
 
-    if (!SetPlayerIndex(entries)) {
-        platform::log::info("erroororoororoororoor{} players do not fit on the seats", entries.size());
-        return;
-    }
+    SetPlayerIndex(entries);
     for (const auto& entry : entries) {
         if (entry.username.empty()) table.seats.ResetTableBeforeLockIn(entry.seatIndex);
     }

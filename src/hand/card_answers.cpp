@@ -294,7 +294,7 @@ void CardAnswers::flyHome(const CardRef& card, float seconds, int order) {
 }
 
 int CardAnswers::orderAboveHand() const {
-    return hand.my13CardHolder->layer.value().order + kAboveHand;
+    return hand.topLayerOrder() + kAboveHand;
 }
 
 }  // namespace rummy

@@ -113,6 +113,11 @@ void CardControler::ResetAllGame() {
     clear();
 }
 
+int CardControler::topLayerOrder() const {
+    const auto orderOf = [](const platform::Node& node) { return node.layer ? node.layer->order : 0; };
+    return std::max(orderOf(*my13CardHolder), orderOf(*labels.groupTypeGamobjectHolder));
+}
+
 CardRef CardControler::findCard(const std::string& identifier) const {
     const auto cards = my13CardList();
     const auto found =

@@ -57,6 +57,8 @@ public:
     CardRef findCard(const std::string& identifier) const;
     const std::vector<GroupList>& GroupLists() const { return laidOut; }
     float spaceBetWeenTwoCards() const { return spacing; }
+    /// The highest drawing layer of the hand and its labels, above which a card on the move is drawn.
+    int topLayerOrder() const;
 
     const platform::NodeRef my13CardHolder;
     GroupLabels labels;

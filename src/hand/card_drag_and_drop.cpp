@@ -50,7 +50,7 @@ void CardDragAndDrop::OnDrag(const PointerEvent& event) {
 
     auto& node = *card->node;
     // The layer has no input taker, so the pointer finds what lies under the card.
-    node.layer = platform::Layer{.order = hand.my13CardHolder->layer.value().order + rules.dragOrder};
+    node.layer = platform::Layer{.order = hand.topLayerOrder() + rules.dragOrder};
     tween::stop(node);
     node.turn = 0;
     node.position = node.positionAt(event.position);
@@ -104,6 +104,7 @@ CardRef CardDragAndDrop::stillDragged() {
 CardDragAndDrop::Neighbours CardDragAndDrop::DefineNextAndPreviousCard(CardDetailHolder& card) const {
     const auto cards = hand.my13CardList();
     const auto place = std::ranges::find(cards, CardRef(&card));
+    if (place == cards.end()) return {};
     return {.nextCard = place + 1 == cards.end() ? CardRef() : *(place + 1),
             .previousCard = place == cards.begin() ? CardRef() : *(place - 1)};
 }
@@ -166,19 +167,22 @@ void CardDragAndDrop::selectDropped(const CardRef& card) {
     table.gates.closeHand();
 }
 
-/// A card that is still on its way up or down is left alone.
+/// A card goes up or down by its height, and a card that is still on its way is left alone. A drag empties
+/// the selection but leaves its cards up, so a raised card need not be in it; only one that is counts down.
 void CardDragAndDrop::liftOrLower(const CardRef& card) {
     auto& node = *card->node;
     const bool isSelected = std::ranges::count(state.clickCardList, card) > 0;
-    if (isSelected && node.position.y > rules.liftedAbove) {
+    if (node.position.y > rules.liftedAbove) {
         card->selectedMark->hide();
         tween::move(node, {node.position.x, 0}, rules.liftSeconds);
-        std::erase(state.clickCardList, card);
-        --state.selectCardCount;
-    } else if (!isSelected && node.position.y < kRestingBelow) {
+        if (isSelected) {
+            std::erase(state.clickCardList, card);
+            --state.selectCardCount;
+        }
+    } else if (node.position.y < kRestingBelow) {
         card->selectedMark->active = rules.marksSelection;
         tween::move(node, {node.position.x, rules.liftHeight}, rules.liftSeconds);
-        state.select(card);
+        if (!isSelected) state.select(card);
     }
     table.actionBar.followSelectionSoon();
 }

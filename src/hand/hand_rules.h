@@ -62,7 +62,7 @@ struct InputRules {
     float liftedAbove = 0;
     float liftSeconds = 0;
     bool marksSelection = false;
-    /// How far a dragged card draws above the hand.
+    /// How far a dragged card draws above the hand and its labels.
     int dragOrder = 0;
     /// Whether a card dropped on the open pile or the finish slot closes the gates that a request would.
     bool dropLocksInput = false;

@@ -77,12 +77,16 @@ platform::Routine Toss::TossCardAnime(platform::NodeRef anchor, TossCardArr entr
 }
 
 void Toss::TossCardWinner(const TossWinnerData& winner) {
-    const auto found = std::ranges::find_if(
-        tossCardList, [&](const CardRef& card) { return card->identifier() == winner.card; });
-    if (found == tossCardList.end()) return;
-
-    callbacks.showTossResult(winner.message);
-    tween::punchScale(*(*found)->node, kPunch, kPunchSeconds, kPunchVibrato);
+    const auto isWinners = [&](const CardRef& card) { return card && card->identifier() == winner.card; };
+    const auto found = std::ranges::find_if(tossCardList, isWinners);
+    if (found != tossCardList.end()) {
+        callbacks.showTossResult(winner.message);
+        tween::punchScale(*(*found)->node, kPunch, kPunchSeconds, kPunchVibrato);
+    } else if (std::ranges::all_of(tossCardList, [](const CardRef& card) { return bool(card); })) {
+        // A winner whom no card shows leaves the toss as it lies, until the reset.
+        return;
+    }
+    // A card that went on its way may have been the winner's, and the others must go all the same.
     timers.after("TossCardDestroyImmediate", kPunchSeconds + kRestAfterPunch,
                  [this] { TossCardDestroyImmediate(); });
 }

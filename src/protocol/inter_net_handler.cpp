@@ -199,7 +199,7 @@ void InterNetHandler::SetInternetStatus(int roundTrip) {
 void InterNetHandler::SetNetWorkIndiCatorOnError(int count) {
     constexpr std::array kIcons{NetworkIcon::Normal1, NetworkIcon::Normal2, NetworkIcon::Bad,
                                 NetworkIcon::Bad};
-    if (count <= std::ssize(kIcons)) {
+    if (count >= 1 && count <= std::ssize(kIcons)) {
         context.display.NetworkIconeImg(kIcons.at(count - 1));
     } else {
         log::info(" Internet Error Counter {}", count);

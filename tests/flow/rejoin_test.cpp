@@ -80,6 +80,24 @@ TEST_P(Rejoin, ResumesTheOwnTurnWhereItStood) {
     EXPECT_THAT(handOnShow(), SizeIs(14));
 }
 
+TEST_P(Rejoin, ASeatListLongerThanTheTableSeatsWhomItCanAndGoesOn) {
+    rejoin("PLAYING", ownSeat);
+    run(0.8);
+    const auto seated = namesAtAnchors();
+
+    link().cut();
+    ASSERT_TRUE(runUntil([&] { return fakes.sockets.links.size() == 2; }));
+    acknowledgeSignUp();
+    rejoin("PLAYING", ownSeat, {{either("playersDetails", "playersDetail"), seatList(seats + 2)}});
+    run(0.8);
+    EXPECT_EQ(namesAtAnchors(), seated);
+    EXPECT_EQ(handOnShow(), kDealt);
+    EXPECT_EQ(topOfPile(), kFirstOpenCard);
+    EXPECT_TRUE(seatPart(2, "dealer")->isOnShow());
+    EXPECT_EQ(seatPart(ownSeat, "timerText")->label->text, "12");
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("No seat is left for 6 of 6")));
+}
+
 TEST_P(Rejoin, ADroppedPlayerStaysOut) {
     rejoin(either("DROP_TABLE_ROUND", "DROP"), 2);
     run(0.8);

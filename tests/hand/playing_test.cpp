@@ -119,7 +119,9 @@ TEST_P(Playing, ReordersByDragAboveItsNeighbours) {
     const Vec2 to = centreOf(node("MyCards/H_8_0_1")) + Vec2{20, 0};
     press(from);
     for (int step = 1; step <= 30; ++step) moveTo(from + (to - from) * (static_cast<float>(step) / 30));
+    // Above the cards it passes, and above the labels of their groups.
     EXPECT_GT(card->layer.value().order, node("MyCards")->layer->order);
+    EXPECT_GT(card->layer.value().order, node("groupTypeGamobjectHolder")->layer->order);
     release(to);
 
     const auto moved = request("END_DRAG");
@@ -130,6 +132,23 @@ TEST_P(Playing, ReordersByDragAboveItsNeighbours) {
     postHand("END_DRAG", dealtWith());
     run(0.4);
     EXPECT_TRUE(canReach("MyCards"));
+}
+
+TEST_P(Playing, ACardLeftRaisedByADragStillComesDown) {
+    select("S_2_0_1");
+    const auto raised = node("MyCards/S_2_0_1");
+    const Vec2 from = pixelOf(node("MyCards/H_8_0_1"));
+    drag(from, from + Vec2{0, -60});
+    // An answer that lays nothing out leaves the card up, though the drag has emptied the selection.
+    postHand("END_DRAG", {});
+    run(0.5);
+    ASSERT_GT(raised->position.y, 1);
+
+    select("S_2_0_1");
+    EXPECT_EQ(raised->position.y, 0);
+    select("S_2_0_1");
+    select("H_8_0_1");
+    EXPECT_TRUE(isOnShow("groupButton"));
 }
 
 TEST_P(Playing, OnlyAFourteenthHandCardLeavesByDrop) {
