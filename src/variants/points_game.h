@@ -15,6 +15,8 @@ public:
 private:
     rummy::GameManager& flow() override { return manager; }
     void resetForNewLink() override { manager.ResetGame(); }
+    /// The link goes with the pause, so the loader must stay until the next rejoin.
+    void paused() override { manager.cancelClosedLoaderAfterRejoin(); }
     void addRoutes() override;
 
     /// Static, because it runs before the game it calls back has been built.

@@ -98,6 +98,16 @@ TEST_P(Rejoin, ASeatListLongerThanTheTableSeatsWhomItCanAndGoesOn) {
     EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("No seat is left for 6 of 6")));
 }
 
+TEST_P(Rejoin, APauseSoonAfterKeepsTheLoaderOfTheNextLink) {
+    rejoin("PLAYING", ownSeat);
+    run(0.2);
+    module().setPaused(true);
+    frame();
+    module().setPaused(false);
+    run(0.6);
+    EXPECT_TRUE(isOnShow("loader"));
+}
+
 TEST_P(Rejoin, ADroppedPlayerStaysOut) {
     rejoin(either("DROP_TABLE_ROUND", "DROP"), 2);
     run(0.8);
