@@ -106,6 +106,8 @@ void ScoreCardPlayerDetails::addBar(const Card& group, float firstCardX, float l
     const bool isValid = group.cardPoints == 0 && group.groupType != "InValid";
     const auto bar = groupTypeHndler->instantiate(barPrefab);
     bar->setSprite(look.sprite(isValid ? "validGroupSprite" : "inValidGroupSprite"));
+    // The bar's colour alone would not tell every player which is which.
+    bar->find("groupMark")->setSprite(look.sprite(isValid ? "validGroupMark" : "inValidGroupMark"));
     bar->size.x = lastCardX - firstCardX + kCardRoom;
     bar->position = {(firstCardX + lastCardX) / 2, 0};
 }

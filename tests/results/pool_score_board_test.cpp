@@ -46,9 +46,11 @@ TEST_P(PoolScoreBoard, LaysAHandOutInItsGroups) {
     EXPECT_THAT(xsIn(bars), ElementsAre(-281, -98, 85, 288.5));
     Texts looks;
     for (const auto& bar : bars->children()) {
-        looks.push_back(fmt::format("{} {}", bar->image->sprite->name, bar->size.x));
+        looks.push_back(fmt::format("{} {} {}", bar->image->sprite->name,
+                                    bar->find("groupMark")->image->sprite->name, bar->size.x));
     }
-    EXPECT_THAT(looks, ElementsAre("barValid 169", "barValid 169", "barInvalid 169", "barInvalid 210"));
+    EXPECT_THAT(looks, ElementsAre("barValid statusYes 169", "barValid statusYes 169",
+                                   "barInvalid statusNo 169", "barInvalid statusNo 210"));
 }
 
 TEST_P(PoolScoreBoard, TellsEachStatusAndCarriesNothingOverToTheNextBoard) {
