@@ -1,7 +1,14 @@
 # How everything is compiled: warnings, sanitizers, and the tools that make it quick.
 
 # Designated initialisers leave out the members whose defaults serve.
-add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror)
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+
+# The presets make every warning an error. Other builds only show them: a newer or older compiler, or other
+# flags, can raise a warning that is no fault of the code, and that should not stop a build.
+option(RUMMY_WERROR "Treat warnings as errors" OFF)
+if(RUMMY_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 set(RUMMY_SANITIZERS "" CACHE STRING "Sanitizers to build with, separated by commas")
 if(RUMMY_SANITIZERS)

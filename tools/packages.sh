@@ -18,9 +18,10 @@ is_installed() {
     [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$1" 2>/dev/null) == installed ]]
 }
 
-# Installs those of the named packages that are missing, and Node.js unless there is one already.
+# Installs those of the named packages that are missing, and Node.js unless there is one already. It says
+# so in one line; what apt and dpkg print goes to build/install.log, which is shown whole if they fail.
 install_missing() {
-    local missing=() package sudo=()
+    local missing=() package sudo=() project log=build/install.log packages=packages
     for package in "$@"; do
         is_installed "$package" || missing+=("$package")
     done
@@ -28,10 +29,20 @@ install_missing() {
     command -v npm >/dev/null || missing+=(npm)
     ((${#missing[@]} > 0)) || return 0
 
-    echo "Installing ${missing[*]}"
+    project=$(readlink -f "$(dirname "${BASH_SOURCE[0]}")/..")
+    mkdir -p "$project/build"
+    ((${#missing[@]} > 1)) || packages=package
+    echo "Installing ${#missing[@]} $packages (log: $log)"
     ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
+    if ! {
+        "${sudo[@]}" apt-get update -q &&
+            "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+                apt-get install -q -y --no-install-recommends "${missing[@]}"
+    } </dev/null >"$project/$log" 2>&1; then
+        echo "Could not install ${missing[*]}:" >&2
+        cat "$project/$log" >&2
+        return 1
+    fi
 }
 
 # Installs the npm packages of a folder, unless they are newer than its lock file.
