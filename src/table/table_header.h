@@ -11,24 +11,17 @@ public:
         : tableId(scene.node("tableId")),
           betAmount(scene.node("betAmount")),
           wallatAmount(scene.node("wallatAmount")),
-          leaveTableButton(scene.node("leaveTableButton")),
-          menuLeaveButton(scene.node("menuLeaveButton")) {}
+          leaveTableButton(scene.node("leaveTableButton")) {}
 
-    void leaveTableButtonOn() { allowLeaving(true); }
-    void leaveTableButtonOff() { allowLeaving(false); }
+    void leaveTableButtonOn() { leaveTableButton->setInteractable(true); }
+    void leaveTableButtonOff() { leaveTableButton->setInteractable(false); }
 
     const platform::NodeRef tableId;
     const platform::NodeRef betAmount;
     const platform::NodeRef wallatAmount;
 
 private:
-    void allowLeaving(bool allowed) {
-        leaveTableButton->setInteractable(allowed);
-        menuLeaveButton->setInteractable(allowed);
-    }
-
     platform::NodeRef leaveTableButton;
-    platform::NodeRef menuLeaveButton;
 };
 
 }  // namespace rummy

@@ -32,13 +32,13 @@ TEST_P(Leaving, IsBarredFromTheLockInUntilTheFirstTurn) {
     sitDown(2, 0);
     tap("settingButton");
     run(0.6);
-    tap("menuLeaveButton");
-    EXPECT_TRUE(isOnShow("leaveGamePopUp"));
+    // The menu leaves the header's way out within reach. Deals and Pool open it only once a turn has begun.
+    tap("leaveTableButton");
+    EXPECT_EQ(isOnShow("leaveGamePopUp"), isPoints());
 
     send("LOCK_IN_PERIOD", {{"msg", "Locked in"}});
     EXPECT_FALSE(isOnShow("leaveGamePopUp"));
-    for (const auto* button : {"leaveTableButton", "menuLeaveButton"})
-        EXPECT_FALSE(node(button)->button->interactable);
+    EXPECT_FALSE(node("leaveTableButton")->button->interactable);
 
     turn(1);
     tap("leaveTableButton");
