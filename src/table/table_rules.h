@@ -14,6 +14,8 @@ struct SeatRules {
     std::vector<int> tableSizes;
     SeatLogLines log;
     bool showsScore = false;
+    /// Whether a seat whose player has no name says so, or shows no name at all.
+    bool showsNamePlaceholder = false;
     /// The word shown for a status. Any other status is shown as it was sent.
     std::map<std::string_view, std::string_view> statusWords;
     /// How large the own seat grows while it declares.

@@ -160,7 +160,7 @@ void UserData::onDestroyed() {
 
 void UserData::showName(const std::string& name) {
     userNameObject->active = !name.empty();
-    userNameDefaultObject->active = name.empty();
+    userNameDefaultObject->active = name.empty() && context.rules.showsNamePlaceholder;
 }
 
 void UserData::showAvatar(const std::string& url) {

@@ -11,6 +11,7 @@ Rules PoolRummy::rules() {
         .seat = {.tableSizes = {2, 3, 4, 5, 6},
                  .log = kSeatLog,
                  .showsScore = true,
+                 .showsNamePlaceholder = true,
                  .statusWords = {{"WIN_ROUND", "VALID"},
                                  {"WON", "VALID"},
                                  {"WRONG_DECLARED", "INVALID"},

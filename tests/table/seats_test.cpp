@@ -44,6 +44,14 @@ TEST_P(Seats, ShowStatusWordsAndNamesLiterally) {
     EXPECT_TRUE(showsText("<color=..."));
 }
 
+TEST_P(Seats, CallAPlayerWithNoNameAnOpenSeatInDealsAndPoolAlone) {
+    sitDown(2, 0);
+    auto list = seatList(2);
+    list[1][either("username", "name")] = "";
+    join(list);
+    EXPECT_EQ(showsText("Open seat"), !isPoints());
+}
+
 TEST_P(Seats, SurviveAListThatDoesNotFit) {
     sitDown(2, 0);
     join(seatList(6));
