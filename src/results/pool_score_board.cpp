@@ -147,9 +147,10 @@ void ScoreBoard::showFooter(int timer, const std::string& message, bool isLeaveB
     } else {
         scoreBoardDeclarationText->setText(message);
     }
-    if (isLeaveBtn) leaveButton->show();
-    // The board covers the table's own leave button, and without a countdown nothing may ever close it.
-    askToLeaveButton->active = !leaveButton->active && (!rules.serverOffersLeave || !countsDown);
+    if (rules.serverOffersLeave && isLeaveBtn) leaveButton->show();
+    // The board covers the table's own leave button. Without a countdown nothing may ever close it, and then
+    // the player needs a way out that the server did not offer.
+    askToLeaveButton->active = !leaveButton->active && !countsDown;
 }
 
 void ScoreBoard::CloseAndResetScoreBoard() {

@@ -20,8 +20,8 @@ struct BoardRules {
     std::string_view logName;
     /// Stands between the countdown's first words and its number.
     std::string_view beforeNumber;
-    /// The server says on which boards to offer the leave button. Otherwise every result lets the player ask
-    /// to leave.
+    /// Whether the server may offer a leave button on a result. Either way a result with no countdown lets
+    /// the player ask to leave, unless the server has offered it.
     bool serverOffersLeave = false;
     bool knowsDraw = false;
     /// A declared hand's total takes the colour of a loss.

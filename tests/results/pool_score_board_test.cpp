@@ -142,9 +142,10 @@ TEST_P(PoolScoreBoard, TheLastDealLeavesTheRoundAloneAndAResultClearsIt) {
 TEST_P(PoolScoreBoard, NeverTrapsThePlayer) {
     showBoard({});
     EXPECT_FALSE(isOnShow("leaveButton"));
-    EXPECT_EQ(canReach("askToLeaveButton"), dialect == Dialect::Pool);
-    showBoard({}, {{"isLeaveBtn", true}});
+    EXPECT_FALSE(isOnShow("askToLeaveButton"));
+    showBoard({}, {{"isLeaveBtn", true}, {"timer", -1}});
     EXPECT_EQ(canReach("leaveButton"), dialect == Dialect::Deals);
+    EXPECT_EQ(canReach("askToLeaveButton"), dialect == Dialect::Pool);
 
     showBoard({}, {{"timer", -1}});
     send("SPLIT_AMOUNT", {{"timer", 0}});
