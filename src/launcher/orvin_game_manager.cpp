@@ -1,6 +1,6 @@
 #include "launcher/orvin_game_manager.h"
 
-#include <utility>
+#include <stdexcept>
 
 #include "platform/scene/bundle.h"
 
@@ -153,10 +153,16 @@ void OrvinGameManager::stopLoadingAnimation() {
 }
 
 void OrvinGameManager::OnClickQuite(bool isLowInternet) {
-    if (std::exchange(hasQuit, true)) return;
+    if (hasQuit) return;
     log::info("OrvinGameManager || OnClickQuite  ||  isLowInternet {}", log::flag(isLowInternet));
-    host.finish(
-        fmt::format("{{'data':'game End.', 'score':'0','isLowInternet':{}}}", log::flag(isLowInternet)));
+    try {
+        host.finish(
+            fmt::format("{{'data':'game End.', 'score':'0','isLowInternet':{}}}", log::flag(isLowInternet)));
+        hasQuit = true;
+    } catch (const std::exception& failure) {
+        // The player is still here, with the link already gone: the next way out must try again.
+        log::error("OrvinGameManager || OnClickQuite || The host took no result: {}", failure.what());
+    }
 }
 
 }  // namespace OrvinSDK

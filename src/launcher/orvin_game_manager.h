@@ -28,7 +28,7 @@ public:
     /// The launcher's scene must be on the stage.
     OrvinGameManager(platform::Stage& stage, platform::Device& device, HostBridge& host, Launch launch);
 
-    /// Ends the game and returns to the host. Only the first call counts.
+    /// Ends the game and returns to the host. Once the host has taken a result, later calls do nothing.
     void OnClickQuite(bool isLowInternet);
 
     /// Why no game has opened, as the launcher screen says it; empty while all is well.
@@ -65,6 +65,7 @@ private:
     /// The dots after "Loading".
     int repeatRate = 0;
     std::string problemLine;
+    /// The host has taken the result.
     bool hasQuit = false;
     platform::Timers timers;
 };

@@ -142,6 +142,18 @@ TEST_F(LauncherTest, TheHostGetsOneResultInItsExactForm) {
                                           "{'data':'game End.', 'score':'0','isLowInternet':False}"));
 }
 
+TEST_F(LauncherTest, AResultThatTheHostRefusedCanBeHandedBackAgain) {
+    startFromConfiguration();
+    host.refusals = 1;
+    module().launcher().OnClickQuite(true);
+    EXPECT_THAT(host.results, testing::IsEmpty());
+    EXPECT_TRUE(log.contains("The host took no result: the activity is gone"));
+
+    module().launcher().OnClickQuite(true);
+    module().launcher().OnClickQuite(true);
+    EXPECT_THAT(host.results, ElementsAre("{'data':'game End.', 'score':'0','isLowInternet':True}"));
+}
+
 TEST_F(LauncherTest, PausingTellsTheGameOnceAndHoldsTimeAndSound) {
     struct Listener : rummy::Game {
         void onPause(bool paused) override { heard.push_back(paused); }

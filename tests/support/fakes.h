@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -138,10 +139,18 @@ struct FakeServices {
 class FakeHost : public OrvinSDK::HostBridge {
 public:
     std::optional<std::string> launchText() override { return configuration; }
-    void finish(const std::string& resultText) override { results.push_back(resultText); }
+    void finish(const std::string& resultText) override {
+        if (refusals > 0) {
+            --refusals;
+            throw std::runtime_error("the activity is gone");
+        }
+        results.push_back(resultText);
+    }
 
     std::optional<std::string> configuration;
     std::vector<std::string> results;
+    /// How many results to refuse before one is taken.
+    int refusals = 0;
 };
 
 /// Keeps what is logged while it lives.
