@@ -152,8 +152,8 @@ void OrvinGameManager::stopLoadingAnimation() {
     laodingText->hide();
 }
 
-void OrvinGameManager::OnClickQuite(bool isLowInternet) {
-    if (hasQuit) return;
+bool OrvinGameManager::OnClickQuite(bool isLowInternet) {
+    if (hasQuit) return true;
     log::info("OrvinGameManager || OnClickQuite  ||  isLowInternet {}", log::flag(isLowInternet));
     try {
         host.finish(
@@ -163,6 +163,7 @@ void OrvinGameManager::OnClickQuite(bool isLowInternet) {
         // The player is still here, with the link already gone: the next way out must try again.
         log::error("OrvinGameManager || OnClickQuite || The host took no result: {}", failure.what());
     }
+    return hasQuit;
 }
 
 }  // namespace OrvinSDK

@@ -28,8 +28,9 @@ public:
     /// The launcher's scene must be on the stage.
     OrvinGameManager(platform::Stage& stage, platform::Device& device, HostBridge& host, Launch launch);
 
-    /// Ends the game and returns to the host. Once the host has taken a result, later calls do nothing.
-    void OnClickQuite(bool isLowInternet);
+    /// Ends the game and returns to the host. False if the host did not take the result; once it has, later
+    /// calls do nothing.
+    bool OnClickQuite(bool isLowInternet);
 
     /// Why no game has opened, as the launcher screen says it; empty while all is well.
     const std::string& problem() const { return problemLine; }

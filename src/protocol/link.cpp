@@ -77,23 +77,27 @@ void Link::OnApplicationPause(bool pause) {
 
 void Link::leftTable() {
     if (context.rules.connection.showsLoaderOnLeave) context.display.showLoader();
-    exit(/*isLowInternet=*/false);
+    if (exit(/*isLowInternet=*/false)) return;
+
+    // The link is gone and the host has not let the player go: the error popup is the way out that is left.
+    context.display.loaderOFF();
+    context.display.socketErrorPupUpOn(context.rules.connection.serverFailedText);
 }
 
 void Link::ClickOnSocketErrorExitButton() {
-    context.display.socketErrorPupUpOff();
-    exit(/*isLowInternet=*/true);
+    // The popup stays, as the player's way out, until the host has taken the result.
+    if (exit(/*isLowInternet=*/true)) context.display.socketErrorPupUpOff();
 }
 
-void Link::exit(bool isLowInternet) {
+bool Link::exit(bool isLowInternet) {
     watchdog.cancel();
     connection.SocketDestroy();
     connection.clearFailures();
     if (!gameRunOnSDK() && context.rules.connection.standaloneReturnsToLobby) {
         connection.showLobby();
-    } else {
-        context.callbacks.OnClickQuite(isLowInternet);
+        return true;
     }
+    return context.callbacks.OnClickQuite(isLowInternet);
 }
 
 }  // namespace rummy

@@ -38,7 +38,8 @@ public:
 private:
     void addOwnRoutes();
     void popupAnsweredSignUp();
-    void exit(bool isLowInternet);
+    /// False if the host did not take the result, and the player is still at the table.
+    bool exit(bool isLowInternet);
 
     bool isPaused = false;
 };

@@ -19,8 +19,8 @@ struct LinkCallbacks {
     std::function<void()> startTutorial;
     /// The app is going to the background.
     std::function<void()> paused;
-    /// Hands back to the host.
-    std::function<void(bool isLowInternet)> OnClickQuite;
+    /// Hands back to the host. False if the host did not take the result.
+    std::function<bool(bool isLowInternet)> OnClickQuite;
 };
 
 /// What the parts of the link share. Whatever it refers to outlives the link.

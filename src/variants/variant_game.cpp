@@ -46,16 +46,17 @@ void VariantGame::disarmWatchdogOn(std::initializer_list<Event> events) {
 }
 
 LinkContext VariantGame::linkContext() {
-    return {launch.services,
-            launch.scene.scheduler(),
-            launch.launcher.sdkConfig.data,
-            linkRules(rules.dialect),
-            readLinkSettings(launch.scene, launch.gameRunOnSDK),
-            panels,
-            {.resetGame = [this] { resetForNewLink(); },
-             .startTutorial = [this] { tutorial.value().FTUEStart(); },
-             .paused = [this] { paused(); },
-             .OnClickQuite = [this](bool isLowInternet) { launch.launcher.OnClickQuite(isLowInternet); }}};
+    return {
+        launch.services,
+        launch.scene.scheduler(),
+        launch.launcher.sdkConfig.data,
+        linkRules(rules.dialect),
+        readLinkSettings(launch.scene, launch.gameRunOnSDK),
+        panels,
+        {.resetGame = [this] { resetForNewLink(); },
+         .startTutorial = [this] { tutorial.value().FTUEStart(); },
+         .paused = [this] { paused(); },
+         .OnClickQuite = [this](bool isLowInternet) { return launch.launcher.OnClickQuite(isLowInternet); }}};
 }
 
 HandCallbacks VariantGame::withLink(HandCallbacks callbacks) {

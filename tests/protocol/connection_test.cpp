@@ -54,8 +54,22 @@ TEST_P(Connection, APortThatIsNoNumberLeavesOnlyTheExit) {
     EXPECT_FALSE(display.loader);
     EXPECT_EQ(connections(), 0);
 
+    hostRefusesOnce = true;
     link->ClickOnSocketErrorExitButton();
-    EXPECT_THAT(quits, ElementsAre(true));
+    EXPECT_TRUE(display.error) << "the way out went with a result that the host did not take";
+    link->ClickOnSocketErrorExitButton();
+    EXPECT_THAT(quits, ElementsAre(true, true));
+    EXPECT_FALSE(display.error);
+}
+
+TEST_P(Connection, ALeaveThatTheHostDidNotTakeEndsInTheExitAndNoLoader) {
+    sitDown();
+    hostRefusesOnce = true;
+    link->leftTable();
+    EXPECT_TRUE(display.error);
+    EXPECT_FALSE(display.loader);
+    link->ClickOnSocketErrorExitButton();
+    EXPECT_THAT(quits, ElementsAre(false, true));
 }
 
 TEST_P(Connection, ASilentServerEndsInThePopup) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -75,7 +76,11 @@ struct LinkRig : support::FakeServices {
             .resetGame = [this] { resetGame(); },
             .startTutorial = [this] { ++tutorials; },
             .paused = [] {},
-            .OnClickQuite = [this](bool isLowInternet) { quits.push_back(isLowInternet); },
+            .OnClickQuite =
+                [this](bool isLowInternet) {
+                    quits.push_back(isLowInternet);
+                    return !std::exchange(hostRefusesOnce, false);
+                },
         };
         link = std::make_unique<Link>(
             LinkContext{services, scheduler, config, linkRules(dialect), linkSettings, display, callbacks},
@@ -184,6 +189,8 @@ struct LinkRig : support::FakeServices {
     int resets = 0;
     int tutorials = 0;
     std::vector<bool> quits;
+    /// The host fails to take the next result.
+    bool hostRefusesOnce = false;
     std::unique_ptr<Link> link;
 };
 
