@@ -14,6 +14,15 @@ constexpr int kClosedPickStep = 4;
 constexpr float kSelectedHeight = 10;
 constexpr float kSelectSeconds = 0.1F;
 
+/// The node of that name, or none where the scene has no such node.
+platform::NodeRef nodeIfAny(const platform::Scene& scene, std::string_view name) {
+    platform::NodeRef found;
+    scene.root()->forEachNode([&](platform::Node& node) {
+        if (!found && node.name == name) found = node.ref();
+    });
+    return found;
+}
+
 }  // namespace
 
 FTUEManager::FTUEManager(const GameParts& parts, GameManager& gameManager, const TutorialRules& rules)
@@ -29,6 +38,7 @@ FTUEManager::FTUEManager(const GameParts& parts, GameManager& gameManager, const
       skipButton(parts.scene.node("skipButton")),
       playingOverView(parts.scene.node("playingOverView")),
       playerScoreBlock(parts.scene.node("playerScoreBlock")),
+      ownPlate(nodeIfAny(parts.scene, "ownPlate")),
       enemyMoveTime(parts.scene.values("tutorial").integer("enemyMoveTime")),
       popup(parts.scene, rules.hints),
       pointingHand(parts.scene),
@@ -61,11 +71,14 @@ void FTUEManager::NextSTAPE() {
                                         &M::STAPE11, &M::STAPE12, &M::STAPE13, &M::STAPE14, &M::STAPE15,
                                         &M::STAPE16, &M::STAPE17};
     popup.stopTyping();
-    const auto step = kScript.at(STAPENo++);
+    ++STAPENo;
     log::info("NextSTAPE || STAPENo => {} || charIndex => 0", STAPENo);
+    // The last step ends the tutorial, and no step follows it.
+    if (STAPENo > std::ssize(kScript)) return;
+
     log::info("{} || STAPE{}{}", rules.logTag, STAPENo,
               STAPENo == kClosedPickStep ? " || ClickOnCloseDeck" : "");
-    timers.start("STAPE", (this->*step)());
+    timers.start("STAPE", (this->*kScript[STAPENo - 1])());
 }
 
 platform::Routine FTUEManager::InterNetCheck() {
@@ -113,9 +126,9 @@ void FTUEManager::awaitTap(const platform::NodeRef& target, const HandPlacement&
     pointingHand.handGenerator(target, placement);
 }
 
-void FTUEManager::armTap(const platform::NodeRef& target, TapAction action) {
-    const auto tapped = [this, action] {
-        pointingHand.remove();
+void FTUEManager::armTap(const platform::NodeRef& target, TapAction action, AfterTap after) {
+    const auto tapped = [this, action, after] {
+        if (after == AfterTap::HandGoes) pointingHand.remove();
         (this->*action)();
         NextSTAPE();
     };
@@ -138,11 +151,13 @@ void FTUEManager::lowerHand() {
 
 void FTUEManager::liftOwnSeat() {
     spotlight.lift(playerScoreBlock, Lift::Low);
+    if (ownPlate) spotlight.lift(ownPlate, Lift::Middle);
     spotlight.lift(ownSeat().node, Lift::Middle);
 }
 
 void FTUEManager::lowerOwnSeat() {
     spotlight.lower(playerScoreBlock);
+    if (ownPlate) spotlight.lower(ownPlate);
     spotlight.lower(ownSeat().node);
 }
 

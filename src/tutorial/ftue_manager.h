@@ -55,10 +55,12 @@ private:
     platform::Routine STAPE17();
 
     using TapAction = void (FTUEManager::*)();
+    /// Whether the pointing hand goes with the tap, or waits on the target for the next step to take it on.
+    enum class AfterTap { HandGoes, HandStays };
     /// Points at a button, a deck or a card. A tap on it runs `action` and starts the next step.
     void awaitTap(const platform::NodeRef& target, const HandPlacement& placement, TapAction action);
     /// The same, for a target that the hand points at already.
-    void armTap(const platform::NodeRef& target, TapAction action);
+    void armTap(const platform::NodeRef& target, TapAction action, AfterTap after = AfterTap::HandGoes);
     void typeHint() { popup.SetText(STAPENo); }
     void liftHand();
     void lowerHand();
@@ -82,6 +84,8 @@ private:
     platform::NodeRef skipButton;
     platform::NodeRef playingOverView;
     platform::NodeRef playerScoreBlock;
+    /// The plate that the scene shows beside the own seat's view, where it has one.
+    platform::NodeRef ownPlate;
     /// The seconds that the opponent thinks before each of two moves.
     int enemyMoveTime;
 

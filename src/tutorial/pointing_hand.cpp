@@ -22,9 +22,19 @@ void PointingHand::handGenerator(const platform::NodeRef& target, const HandPlac
     remove();
     // By way of the root, so that the hand does not take on its target's scale.
     hand = root->instantiate(handPreFeb);
+    handMove(target, placement);
+}
+
+void PointingHand::handMove(const platform::NodeRef& target, const HandPlacement& placement) {
+    if (!hand) return handGenerator(target, placement);
+
+    timers.stopAll();
+    for (const auto& part : {hand, hand->find("handImage"), hand->find("ringIMG")})
+        platform::tween::stop(*part);
     hand->moveUnder(*target);
     hand->position = {};
     hand->rotation = placement.oldhandRotate;
+    hand->show();
     timers.start("handAnimetion", handAnimetion(placement));
 }
 
@@ -38,6 +48,7 @@ platform::Routine PointingHand::handAnimetion(HandPlacement placement) {
     const auto ringIMG = hand->find("ringIMG");
     picture->position = placement.handOldPos;
     picture->setScale(oldScale);
+    ringIMG->setScale(0);
 
     for (;;) {
         ringIMG->image.value().color.a = 1;

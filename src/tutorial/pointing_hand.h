@@ -23,6 +23,9 @@ public:
 
     /// Makes the hand on `target`, in place of any before it.
     void handGenerator(const platform::NodeRef& target, const HandPlacement& placement);
+    /// Takes the hand that is pointing over to `target`, so that the player sees it go there. Makes one if
+    /// there is none.
+    void handMove(const platform::NodeRef& target, const HandPlacement& placement);
     void remove();
 
 private:

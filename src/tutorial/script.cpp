@@ -77,7 +77,7 @@ Routine FTUEManager::STAPE4() {
     // The hand points at the deck as the hint begins, a little before the deck can be tapped.
     pointingHand.handGenerator(table.view.closedDeskHolder, ButtonhandPos);
     co_await kHintBegins;
-    armTap(table.view.closedDeskHolder, &FTUEManager::ClickOnCloseDeck);
+    armTap(table.view.closedDeskHolder, &FTUEManager::ClickOnCloseDeck, AfterTap::HandStays);
 }
 
 void FTUEManager::ClickOnCloseDeck() {
@@ -93,7 +93,10 @@ void FTUEManager::ClickOnCloseDeck() {
 Routine FTUEManager::STAPE5() {
     typeHint();
     co_await kHintBegins;
-    awaitTap(hand.cards.findCard(practice::kHeart10)->node, CardhandPos, &FTUEManager::ClickOnHeart10Card);
+    const auto heart10 = hand.cards.findCard(practice::kHeart10)->node;
+    armTap(heart10, &FTUEManager::ClickOnHeart10Card);
+    // The hand that pointed at the deck follows the card that came from it.
+    pointingHand.handMove(heart10, CardhandPos);
 }
 
 void FTUEManager::ClickOnHeart10Card() {
@@ -131,9 +134,9 @@ Routine FTUEManager::STAPE7() {
     // The opponent's pick is the player's tap on the closed deck, made for the other seat.
     log::info("{} || STAPE4 || ClickOnCloseDeck", rules.logTag);
     hand.answers.GetResponsePickCardFromclosedDesk(practice::opponentPick());
+    spotlight.lower(table.view.closedDeskHolder);
     co_await thinking;
 
-    spotlight.lower(table.view.closedDeskHolder);
     spotlight.lift(table.view.pile.openCardHolder, Lift::Low);
     hand.answers.GetResponseDiscardButtonclick(practice::opponentDiscard(table.view.pile));
     spotlight.lower(opponentSeat().node);

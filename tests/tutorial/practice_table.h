@@ -47,13 +47,7 @@ public:
     void playTo(int wanted) {
         while (step() < wanted) {
             const int running = step();
-            if (kTaps.contains(running)) {
-                waitForHand();
-                const auto target = node(kTaps.at(running));
-                if (!runUntil([&] { return canReach(target); }, 5))
-                    throw std::runtime_error("Nothing to tap in step " + std::to_string(running));
-                tap(target);
-            }
+            if (kTaps.contains(running)) tap(awaitTarget());
             if (!runUntil([&] { return step() > running; }, 10)) {
                 throw std::runtime_error("The tutorial is stuck in step " + std::to_string(running));
             }
@@ -63,6 +57,17 @@ public:
     void waitForHand() {
         if (!runUntil([&] { return countOnShow("handImage") > 0; }, 5))
             throw std::runtime_error("No hand points at anything");
+    }
+
+    /// Waits until the hand points and the running step's target takes a tap. A hand may point a little
+    /// before then.
+    NodeRef awaitTarget() {
+        waitForHand();
+        const int running = step();
+        const auto target = node(kTaps.at(running));
+        if (!runUntil([&] { return canReach(target); }, 5))
+            throw std::runtime_error("Nothing to tap in step " + std::to_string(running));
+        return target;
     }
 };
 

@@ -7,8 +7,11 @@
 namespace rummy {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using Names = std::vector<std::string>;
 
 class Script : public testing::TestWithParam<const char*>, public PracticeTable {
@@ -25,6 +28,33 @@ public:
             isAbove |= shown.node->name == "fTUEBlurImg";
         }
         return names;
+    }
+
+    /// Whether the node is drawn above the dimmer.
+    bool isLit(std::string_view path) {
+        const auto wanted = node(path);
+        bool isAbove = false;
+        for (const auto& shown : platform::nodesOnShow(*scene().root())) {
+            if (shown.node->ref() == wanted) return isAbove;
+            isAbove |= shown.node->name == "fTUEBlurImg";
+        }
+        return false;
+    }
+
+    /// For each part of the own seat that is on show, its picture, its points and its "You" plate where it
+    /// has one, whether it is drawn above the dimmer.
+    std::vector<bool> ownSeatLighting() {
+        std::vector<bool> parts;
+        bool isAbove = false;
+        for (const auto& shown : platform::nodesOnShow(*scene().root())) {
+            const auto& part = *shown.node;
+            const bool isOwnPicture =
+                part.name == "playerProfilePic" && part.path().find("/user0/") != std::string::npos;
+            const bool isYou = part.label && part.label->text == "You";
+            if (isOwnPicture || isYou || part.name == "playerScore") parts.push_back(isAbove);
+            isAbove |= part.name == "fTUEBlurImg";
+        }
+        return parts;
     }
 
     /// Taps all over the screen and drags every card, sparing the skip button and what the step waits for.
@@ -97,11 +127,46 @@ TEST_P(Script, PlaysThePracticeHandToItsEndWithoutTheNetwork) {
     EXPECT_TRUE(isOnShow("loader"));
 }
 
+TEST_P(Script, TheOwnSeatIsLitWholeWhileItIsLifted) {
+    const std::size_t parts = isPoints() ? 3 : 2;
+    for (const auto& [step, isLifted] :
+         std::vector<std::pair<int, bool>>{{3, true}, {6, true}, {7, false}, {8, true}, {16, true}}) {
+        SCOPED_TRACE(step);
+        playTo(step);
+        run(0.6);
+        EXPECT_THAT(ownSeatLighting(), AllOf(SizeIs(parts), Each(isLifted)));
+    }
+}
+
+TEST_P(Script, TheHandThatPointsAtTheClosedDeckGoesOnToThePickedCard) {
+    playTo(4);
+    waitForHand();
+    const auto pointing = node("pointingHand");
+    playTo(5);
+    for (int frames = 0; frames < 60; ++frames) {
+        ASSERT_TRUE(pointing && pointing->isOnShow()) << "frame " << frames;
+        frame();
+    }
+    const auto bounds = [&](std::string_view name) { return drive::pixelBounds(scene(), *node(name)); };
+    EXPECT_FALSE(bounds("MyCards/H_10_0").intersection(bounds("handImage")).isEmpty());
+}
+
+TEST_P(Script, TheClosedDeckGoesBackUnderTheDimmerAsSoonAsTheOpponentHasPicked) {
+    playTo(7);
+    run(0.6);
+    EXPECT_TRUE(isLit("ClosedCard"));
+    const int picks = log.count("ClickOnCloseDeck");
+    ASSERT_TRUE(runUntil([&] { return log.count("ClickOnCloseDeck") > picks; }, 5));
+    EXPECT_FALSE(isLit("ClosedCard"));
+    EXPECT_TRUE(isLit("user3/playerProfilePic"));
+    EXPECT_FALSE(isLit("OpenCardBg"));
+}
+
 TEST_P(Script, OnlyTheAwaitedTapHasAnyEffect) {
     for (const auto& [waiting, target] : kTaps) {
         SCOPED_TRACE(target);
         playTo(waiting);
-        waitForHand();
+        awaitTarget();
         const auto cards = cardsOf("MyCards");
         const int logged = log.lines.size() - log.errors.size();
 
@@ -174,7 +239,7 @@ TEST(TutorialLayout, TheHandIsOnItsTargetAndTheHintCoversNoCardOnAnyScreen) {
             };
             for (const auto& [waiting, target] : kTaps) {
                 game.playTo(waiting);
-                game.waitForHand();
+                game.awaitTarget();
                 game.run(0.8);
                 EXPECT_TRUE(bounds(target).contains(bounds("ringIMG").centre())) << target;
                 EXPECT_FALSE(bounds(target).intersection(bounds("handImage")).isEmpty()) << target;
