@@ -1,5 +1,6 @@
 #include "platform/render/textures.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -18,10 +19,18 @@ constexpr int kCoarsestMipLevel = 2;
 /// Leans towards the finer level, which keeps the cards' indices sharp.
 constexpr float kMipBias = -0.5F;
 
+/// Moves only when a texture is made, given its coarser levels, or freed.
+std::size_t heldBytes = 0;
+
+void count(Texture& texture, std::size_t bytes) {
+    texture.get_deleter().bytes += bytes;
+    heldBytes += bytes;
+}
+
 Texture makeTexture(SDL_Renderer& renderer, Uint32 format, int width, int height) {
-    Texture texture(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, width, height),
-                    SDL_DestroyTexture);
+    Texture texture(SDL_CreateTexture(&renderer, format, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+    count(texture, std::size_t(SDL_BYTESPERPIXEL(format)) * std::size_t(width) * std::size_t(height));
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
@@ -36,18 +45,27 @@ Texture upload(SDL_Renderer& renderer, const Picture& picture) {
 }
 
 /// Without them a picture drawn at less than half its size skips pixels. SDL has none, so OpenGL is asked.
-void addMipmaps(SDL_Renderer& renderer, SDL_Texture& texture) {
+void addMipmaps(SDL_Renderer& renderer, Texture& texture) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
     const auto generate =
         reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
     const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
-    if (!generate || !set || SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+    if (!generate || !set || SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0) return;
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kCoarsestMipLevel);
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     generate(GL_TEXTURE_2D);
-    SDL_GL_UnbindTexture(&texture);
+    SDL_GL_UnbindTexture(texture.get());
+
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture.get(), &format, nullptr, &width, &height);
+    std::size_t levels = 0;
+    for (int level = 1; level <= kCoarsestMipLevel; ++level)
+        levels += std::size_t(std::max(width >> level, 1)) * std::size_t(std::max(height >> level, 1));
+    count(texture, levels * std::size_t(SDL_BYTESPERPIXEL(format)));
 }
 
 /// A clear pixel all round keeps filtering from reaching a neighbour. What no page could hold is cut off.
@@ -64,11 +82,20 @@ Surface withMargin(SDL_Surface& text) {
 
 }  // namespace
 
+void TextureDeleter::operator()(SDL_Texture* texture) const {
+    heldBytes -= bytes;
+    SDL_DestroyTexture(texture);
+}
+
+std::size_t textureBytes() {
+    return heldBytes;
+}
+
 SDL_Texture& PictureTextures::of(const std::shared_ptr<const Picture>& picture) {
     auto found = textures.find(picture);
     if (found == textures.end()) {
         found = textures.emplace(picture, upload(renderer, *picture)).first;
-        addMipmaps(renderer, *found->second);
+        addMipmaps(renderer, found->second);
     }
     return *found->second;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,7 +16,17 @@ struct SDL_Texture;
 /// What the renderer keeps on the graphics card. The window owns both, and outlives them.
 namespace platform {
 
-using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+/// Frees the texture, and takes its bytes off the count.
+struct TextureDeleter {
+    std::size_t bytes = 0;
+    void operator()(SDL_Texture* texture) const;
+};
+
+using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+/// What the textures that are alive hold, in bytes of their pixels, their coarser levels included. What the
+/// driver keeps beside them is not counted.
+std::size_t textureBytes();
 
 /// A texture for each picture that has been drawn, for as long as the picture lives.
 class PictureTextures {
